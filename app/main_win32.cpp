@@ -1,7 +1,7 @@
 // The entry point of Tarvelo.exe.
 #include <windows.h>
 
-#include "app/tarvelo_app.h"
+#include "app/tarvelo_app_win32.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {

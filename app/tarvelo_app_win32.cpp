@@ -1,13 +1,22 @@
-#include "app/tarvelo_app.h"
+#include "app/tarvelo_app_win32.h"
 
 #include <system_error>
 
 #include "platform/file_system.h"
-#include "platform/message_box_win32.h"
+#include "ui/message_box_win32.h"
+
+namespace {
+
+void ShowProgramMessage(const char* text, IMessageBox::Icon icon)
+{
+    CWin32MessageBox().Show(text, IMessageBox::Buttons::Ok, icon);
+}
+
+}  // namespace
 
 CTarveloApp::CTarveloApp()
     : m_profile(MakeProfilePath(GetExecutablePath())),
-      m_mainWnd(m_profile, m_clock),
+      m_mainWnd(m_profile, m_clock, m_guard),
       m_writer(m_clock),
       m_recordingContext{m_profile, m_mainWnd, m_detector, m_writer, m_stopEvent}
 {
@@ -38,16 +47,17 @@ bool CTarveloApp::InitInstance()
 int CTarveloApp::ExitInstance(int exitCode)
 {
     StopRecording();
-    return exitCode;
+    return m_guard.HasFaulted() ? -1 : exitCode;
 }
 
 void CTarveloApp::StartRecording()
 {
     try {
-        m_recordingThread = std::thread([this] { RecordingThreadProc(m_recordingContext); });
+        m_recordingThread =
+            std::thread([this] { m_guard.Run([this] { RecordingThreadProc(m_recordingContext); }); });
     } catch (const std::system_error&) {
         // An icon that records nothing would mislead the user: say so and end instead.
-        ShowMessageBox(nullptr, "時刻の記録に失敗しました。", PROGRAM_TITLE, MB_OK | MB_ICONERROR);
+        ShowProgramMessage("時刻の記録に失敗しました。", IMessageBox::Icon::Error);
         PostQuitMessage(-1);
     }
 }
@@ -59,12 +69,18 @@ void CTarveloApp::StopRecording()
         m_recordingThread.join();
 }
 
+void CTarveloApp::ReportFault()
+{
+    ShowProgramMessage("予期しないエラーが発生したため、終了します。", IMessageBox::Icon::Error);
+    m_mainWnd.Close();
+}
+
 bool CreateMainWindow(CMainWnd& mainWnd)
 {
     if (!CMainWnd::RegisterWindowClass())
         return false;
     if (FindWindowW(MAIN_WND_CLASS, MAIN_WND_TITLE) != nullptr) {
-        ShowMessageBox(nullptr, "すでに起動しています。", PROGRAM_TITLE, MB_OK | MB_ICONEXCLAMATION);
+        ShowProgramMessage("すでに起動しています。", IMessageBox::Icon::Exclamation);
         return false;
     }
     if (!mainWnd.Create())

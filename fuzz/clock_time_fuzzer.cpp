@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "fuzz/property.h"
 #include "platform/mbstring.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/ini_text.h"
-#include "app/settings.h"
+#include "storage/ini_text.h"
+#include "settings/settings.h"
 #include "fuzz/property.h"
 
 namespace {

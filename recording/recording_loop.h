@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/profile_store.h"
+#include "storage/profile_store.h"
 
 // What the loop needs from the tray window.
 class IRecordingWindow {

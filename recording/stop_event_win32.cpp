@@ -1,4 +1,4 @@
-#include "recording/stop_event.h"
+#include "recording/stop_event_win32.h"
 
 #include <windows.h>
 

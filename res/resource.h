@@ -6,6 +6,14 @@
 #define IDC_STATIC (-1)
 #endif
 
+// The standard buttons, as the system numbers them, for the code that is built without windows.h.
+#ifndef IDOK
+#define IDOK 1
+#endif
+#ifndef IDCANCEL
+#define IDCANCEL 2
+#endif
+
 // Dialogs
 #define IDD_ABOUTBOX 100
 

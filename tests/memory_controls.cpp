@@ -10,7 +10,7 @@ void CMemoryButton::Click()
 {
     if (m_bCheckBox)
         SetCheck(GetCheck() == 1 ? 0 : 1);
-    Notify();
+    Notify(ControlEvent::Clicked);
 }
 
 bool CMemoryDateTimePicker::SetTime(const COleDateTime& time)
@@ -27,7 +27,7 @@ void CMemoryDateTimePicker::UserSetTime(int hour, int minute)
     COleDateTime time;
     ASSERT_TRUE(time.SetDateTime(1899, 12, 30, hour, minute, 0));
     SetTime(time);
-    Notify();
+    Notify(ControlEvent::Changed);
 }
 
 void CMemorySpinButton::SetRange(int lower, int upper)

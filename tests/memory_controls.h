@@ -8,44 +8,51 @@
 #include <string>
 #include <vector>
 
+#include "ui/control_event.h"
 #include "ui/controls.h"
+#include "ui/message_box.h"
 
-// Which control of one dialog has the keyboard focus.
-class CMemoryFocus {
+// What the controls of one dialog share: which of them has the keyboard focus, and the way their
+// events reach the dialog's logic. A test sets the route to the logic's OnControlEvent, as the
+// Win32 dialog procedure calls it, so that every event goes through the logic's routing table.
+class CMemoryControlHost {
 public:
+    void Deliver(int id, ControlEvent event)
+    {
+        if (m_route)
+            m_route(id, event);
+    }
+
     const IControl* m_pFocused = nullptr;
+    std::function<bool(int id, ControlEvent event)> m_route;
 };
 
 template <class Interface>
 class CMemoryControl : public Interface {
 public:
-    explicit CMemoryControl(CMemoryFocus& focus) : m_focus(focus) {}
+    // id: the control's resource id, which its events carry.
+    CMemoryControl(CMemoryControlHost& host, int id) : m_host(host), m_id(id) {}
 
     std::string GetText() const override { return m_text; }
     void SetText(const std::string& text) override
     {
         m_text = text;
-        Notify();
+        Notify(ControlEvent::Changed);
     }
     void Enable(bool enable) override { m_bEnabled = enable; }
     bool IsEnabled() const override { return m_bEnabled; }
-    void Focus() override { m_focus.m_pFocused = this; }
-    bool HasFocus() const override { return m_focus.m_pFocused == this; }
-
-    // The control's notification (EN_CHANGE, BN_CLICKED, DTN_DATETIMECHANGE), routed by the test
-    // to the dialog's handler as the message map would.
-    std::function<void()> m_onNotify;
+    void Focus() override { m_host.m_pFocused = this; }
+    bool HasFocus() const override { return m_host.m_pFocused == this; }
 
 protected:
-    void Notify()
-    {
-        if (m_onNotify)
-            m_onNotify();
-    }
+    // The control's notification (EN_CHANGE, BN_CLICKED, DTN_DATETIMECHANGE, NM_CLICK) on its way
+    // to the dialog.
+    void Notify(ControlEvent event) { m_host.Deliver(m_id, event); }
 
     std::string m_text;
     bool m_bEnabled = true;
-    CMemoryFocus& m_focus;
+    CMemoryControlHost& m_host;
+    int m_id;
 };
 
 using CMemoryEdit = CMemoryControl<IControl>;
@@ -55,7 +62,8 @@ public:
     using CMemoryControl::CMemoryControl;
     int GetCheck() const override { return m_check; }
     void SetCheck(int check) override { m_check = check; }
-    // A click by the user: a check box toggles itself; the click notification follows.
+    // A click by the user: a check box toggles itself; the click notification follows. A button
+    // that the dialog's logic does not hold (the six time buttons) is a CMemoryButton too.
     void Click();
     bool m_bCheckBox = false;
 
@@ -125,8 +133,14 @@ public:
     std::string GetItemText(int row, int column) const override;
     int GetItemCount() const override { return static_cast<int>(m_rows.size()); }
     int GetSelectionMark() const override { return m_selectionMark; }
-    // The user selects a row (or -1 for none).
+    // The selection moves to a row (or -1 for none), as the keyboard moves it: no notification.
     void Select(int row) { m_selectionMark = row; }
+    // The user clicks a row: it is selected, and NM_CLICK follows.
+    void Click(int row)
+    {
+        Select(row);
+        Notify(ControlEvent::Clicked);
+    }
 
     std::vector<Column> m_columns;
     std::vector<std::vector<std::string>> m_rows;

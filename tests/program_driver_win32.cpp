@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "res/resource.h"
-#include "tray/main_wnd.h"
+#include "tray/main_wnd_win32.h"
 
 namespace {
 

@@ -77,17 +77,6 @@ public:
     virtual int GetSelectionMark() const = 0;  // -1 with no selection
 };
 
-// Application message boxes. The buttons and icon are chosen by the caller; the answer is which
-// button was pressed.
-class IMessageBox {
-public:
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-    enum class Icon { None, Question, Exclamation, Error };
-    enum class Answer { Ok, Cancel, Yes, No };
-    virtual ~IMessageBox() = default;
-    virtual Answer Show(const std::string& text, Buttons buttons, Icon icon) = 0;
-};
-
 // The dialog itself, as its logic sees it.
 class IDialogWindow {
 public:

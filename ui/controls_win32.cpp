@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "platform/message_box_win32.h"
 #include "platform/text_win32.h"
 
 template <class Interface>
@@ -210,27 +209,4 @@ int CWin32ListView::GetItemCount() const
 int CWin32ListView::GetSelectionMark() const
 {
     return static_cast<int>(SendMessageW(m_hWnd, LVM_GETSELECTIONMARK, 0, 0));
-}
-
-IMessageBox::Answer CWin32MessageBox::Show(const std::string& text, Buttons buttons, Icon icon)
-{
-    UINT type = MB_OK;
-    switch (buttons) {
-    case Buttons::Ok: type = MB_OK; break;
-    case Buttons::OkCancel: type = MB_OKCANCEL; break;
-    case Buttons::YesNo: type = MB_YESNO; break;
-    case Buttons::YesNoCancel: type = MB_YESNOCANCEL; break;
-    }
-    switch (icon) {
-    case Icon::None: break;
-    case Icon::Question: type |= MB_ICONQUESTION; break;
-    case Icon::Exclamation: type |= MB_ICONEXCLAMATION; break;
-    case Icon::Error: type |= MB_ICONERROR; break;
-    }
-    switch (ShowMessageBox(GetActiveWindow(), text, PROGRAM_TITLE, type)) {
-    case IDOK: return Answer::Ok;
-    case IDYES: return Answer::Yes;
-    case IDNO: return Answer::No;
-    default: return Answer::Cancel;
-    }
 }

@@ -73,9 +73,3 @@ public:
     int GetItemCount() const override;
     int GetSelectionMark() const override;
 };
-
-// Application message boxes, owned by the active window and titled with the program's name.
-class CWin32MessageBox : public IMessageBox {
-public:
-    Answer Show(const std::string& text, Buttons buttons, Icon icon) override;
-};

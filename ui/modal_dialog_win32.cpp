@@ -2,23 +2,29 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
 namespace {
 
-// The dialogs' list view, time pickers and spinner live in comctl32. It is loaded with the first
-// dialog, not at start-up: the program spends most of its life as a tray icon, and the library
-// with its control classes costs some 3 MB of working set (measured under Wine). The manifest's
-// dependency makes this the version 6 library. Loaded and set up once; it stays loaded.
-bool LoadDialogControls()
+// A check box with BS_NOTIFY reports a quick second click as BN_DOUBLECLICKED: a click all the same.
+std::optional<ControlEvent> EventOfCommand(UINT code)
 {
-    using InitFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const HMODULE library = LoadLibraryW(L"comctl32.dll");
-    if (library == nullptr)
-        return false;
-    const auto init = reinterpret_cast<InitFunction>(
-        reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")));
-    // The time pickers need the date classes, which the Windows 95 set leaves out.
-    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
-    return init != nullptr && init(&classes);
+    switch (code) {
+    case BN_CLICKED:
+    case BN_DOUBLECLICKED: return ControlEvent::Clicked;
+    case EN_CHANGE: return ControlEvent::Changed;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<ControlEvent> EventOfNotify(UINT code)
+{
+    switch (code) {
+    case NM_CLICK:
+    case NM_RCLICK: return ControlEvent::Clicked;
+    case DTN_DATETIMECHANGE: return ControlEvent::Changed;
+    default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -31,9 +37,6 @@ CModalDialog::~CModalDialog()
 
 bool CModalDialog::Create(HWND owner)
 {
-    static const bool controlsLoaded = LoadDialogControls();
-    if (!controlsLoaded)
-        return false;
     m_hWnd = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
                                 reinterpret_cast<LPARAM>(this));
     return m_hWnd != nullptr;
@@ -58,7 +61,9 @@ INT_PTR CModalDialog::DoModal(HWND owner)
         }
         if (got == -1)
             break;
-        if (!PreTranslateMessage(message) && !IsDialogMessageW(m_hWnd, &message)) {
+        bool consumed = false;
+        m_guard.Run([&] { consumed = PreTranslateMessage(message); });
+        if (!consumed && !IsDialogMessageW(m_hWnd, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -78,6 +83,11 @@ void CModalDialog::EndDialog(int result)
     m_result = result;
 }
 
+bool CModalDialog::OnNotify(const NMHDR&, LRESULT&)
+{
+    return false;
+}
+
 bool CModalDialog::PreTranslateMessage(MSG&)
 {
     return false;
@@ -86,28 +96,41 @@ bool CModalDialog::PreTranslateMessage(MSG&)
 INT_PTR CALLBACK CModalDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        auto* dialog = reinterpret_cast<CModalDialog*>(lParam);
         SetWindowLongPtrW(hWnd, DWLP_USER, lParam);
-        dialog->m_hWnd = hWnd;
-        const bool focusDefault = dialog->OnInitDialog();
-        dialog->m_bInitialised = true;
-        return focusDefault ? TRUE : FALSE;
+        reinterpret_cast<CModalDialog*>(lParam)->m_hWnd = hWnd;
     }
     auto* dialog = reinterpret_cast<CModalDialog*>(GetWindowLongPtrW(hWnd, DWLP_USER));
-    // Controls notify while the template is being built, before the dialog is ready for it.
-    if (dialog == nullptr || !dialog->m_bInitialised)
+    if (dialog == nullptr)
         return FALSE;
-    switch (message) {
-    case WM_COMMAND:
-        return dialog->OnCommand(LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
-    case WM_NOTIFY: {
+    INT_PTR result = FALSE;
+    dialog->m_guard.Run([&] { result = dialog->OnMessage(message, wParam, lParam); });
+    return result;
+}
+
+INT_PTR CModalDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        const bool focusDefault = OnInitDialog();
+        m_bInitialised = true;
+        return focusDefault ? TRUE : FALSE;
+    }
+    // Controls notify while the template is being built, before the dialog is ready for it.
+    if (!m_bInitialised)
+        return FALSE;
+    if (message == WM_COMMAND) {
+        const std::optional<ControlEvent> event = EventOfCommand(HIWORD(wParam));
+        return event && OnControlEvent(LOWORD(wParam), *event) ? TRUE : FALSE;
+    }
+    if (message == WM_NOTIFY) {
+        const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
         LRESULT result = 0;
-        if (!dialog->OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result))
-            return FALSE;
-        SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, result);
+        if (!OnNotify(header, result)) {
+            const std::optional<ControlEvent> event = EventOfNotify(header.code);
+            if (!event || !OnControlEvent(static_cast<int>(header.idFrom), *event))
+                return FALSE;
+        }
+        SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, result);
         return TRUE;
     }
-    default:
-        return FALSE;
-    }
+    return FALSE;
 }

@@ -1,14 +1,19 @@
 // A dialog from the resource script, run modally with a message loop of our own, so that a dialog
-// can look at keys before the standard dialog processing does (PreTranslateMessage).
+// can look at keys before the standard dialog processing does (PreTranslateMessage). Its controls'
+// notifications reach the dialog as (id, event) pairs for its logic's routing table. Dialogs with
+// common controls need CDialogControls loaded first.
 #pragma once
 
 #include <windows.h>
 
+#include "platform/fault_guard.h"
+#include "ui/control_event.h"
 #include "ui/controls.h"
 
 class CModalDialog : public IDialogWindow {
 public:
-    explicit CModalDialog(int templateId) : m_templateId(templateId) {}
+    // Every call from the system into the dialog runs under the guard.
+    CModalDialog(int templateId, CFaultGuard& guard) : m_templateId(templateId), m_guard(guard) {}
     virtual ~CModalDialog();
     CModalDialog(const CModalDialog&) = delete;
     CModalDialog& operator=(const CModalDialog&) = delete;
@@ -27,10 +32,11 @@ public:
 
 protected:
     virtual bool OnInitDialog() = 0;
-    // True when the command was handled.
-    virtual bool OnCommand(int id, int code) = 0;
-    // True when the notification was handled; result is its answer.
-    virtual bool OnNotify(const NMHDR& header, LRESULT& result) = 0;
+    // A control's command or notification as an event; true when a handler took it.
+    virtual bool OnControlEvent(int id, ControlEvent event) = 0;
+    // Sees every notification first, for those that are not control events (custom drawing);
+    // true when handled, with result its answer.
+    virtual bool OnNotify(const NMHDR& header, LRESULT& result);
     // Sees every message of the dialog's loop first; true when it was consumed.
     virtual bool PreTranslateMessage(MSG& message);
 
@@ -38,8 +44,10 @@ protected:
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     int m_templateId;
+    CFaultGuard& m_guard;
     HWND m_hWnd = nullptr;
     bool m_bInitialised = false;
     bool m_bEnded = false;

@@ -2,8 +2,23 @@
 
 #include <algorithm>
 
-#include "app/settings.h"
+#include "res/resource.h"
+#include "settings/settings.h"
 #include "ui/dialog_texts.h"
+
+namespace {
+
+// IDOK is 設定完了 and Enter; IDCANCEL is キャンセル, Esc and the close box.
+const ControlRoute<CSettingDlg> kRoutes[] = {
+    {IDOK, ControlEvent::Clicked, &CSettingDlg::OnSaveSettings},
+    {IDCANCEL, ControlEvent::Clicked, &CSettingDlg::OnCancelSettings},
+    {IDC_SETTING_EDIT_INTERVAL, ControlEvent::Changed, &CSettingDlg::OnChange},
+    {IDC_SETTING_SHOW_THIS_MONTH, ControlEvent::Clicked, &CSettingDlg::OnChange},
+    {IDC_SETTING_CLOCK_IN, ControlEvent::Changed, &CSettingDlg::OnTimeChange},
+    {IDC_SETTING_CLOCK_OUT, ControlEvent::Changed, &CSettingDlg::OnTimeChange},
+};
+
+}  // namespace
 
 CSettingDlg::CSettingDlg(CProfileStore& profile, IMessageBox& messages) : m_profile(profile), m_messages(messages)
 {
@@ -34,6 +49,11 @@ bool CSettingDlg::OnInitDialog()
     // Last: filling the controls above raised change notifications that are not the user's.
     m_bChanged = false;
     return true;
+}
+
+bool CSettingDlg::OnControlEvent(int id, ControlEvent event)
+{
+    return RouteControlEvent(*this, kRoutes, id, event);
 }
 
 void CSettingDlg::OnChange()

@@ -4,8 +4,10 @@
 // it wrote (1) or not (0).
 #pragma once
 
-#include "app/profile_store.h"
+#include "storage/profile_store.h"
+#include "ui/control_event.h"
 #include "ui/controls.h"
+#include "ui/message_box.h"
 
 class CSettingDlg {
 public:
@@ -19,6 +21,8 @@ public:
                 IDateTimePicker& dtpClockIn, IDateTimePicker& dtpClockOut, IButton& chkShowThisMonth);
 
     bool OnInitDialog();
+    // A control's event, routed to its handler below; false when no handler takes it.
+    bool OnControlEvent(int id, ControlEvent event);
     // Any change of the interval edit or of the check box.
     void OnChange();
     // A change of either picker.

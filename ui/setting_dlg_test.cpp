@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "ui/dialog_texts.h"
+#include "res/resource.h"
+#include "settings/settings.h"
 #include "tests/memory_controls.h"
 #include "tests/temp_folder.h"
+#include "ui/dialog_texts.h"
 
 namespace {
 
@@ -14,12 +15,7 @@ public:
     SettingDlgTest()
     {
         m_chkShowThisMonth.m_bCheckBox = true;
-        // The message map: EN_CHANGE of the edit and clicks of the box count as changes, as do
-        // the pickers' DTN_DATETIMECHANGE.
-        m_editInterval.m_onNotify = [this] { m_dlg.OnChange(); };
-        m_chkShowThisMonth.m_onNotify = [this] { m_dlg.OnChange(); };
-        m_dtpClockIn.m_onNotify = [this] { m_dlg.OnTimeChange(); };
-        m_dtpClockOut.m_onNotify = [this] { m_dlg.OnTimeChange(); };
+        m_host.m_route = [this](int id, ControlEvent event) { return m_dlg.OnControlEvent(id, event); };
         m_dlg.Attach(m_window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_chkShowThisMonth);
     }
 
@@ -31,12 +27,12 @@ public:
     CProfileStore m_profile{m_temp / "Tarvelo.ini"};
     CMemoryMessageBox m_messages;
     CMemoryDialogWindow m_window;
-    CMemoryFocus m_focus;
-    CMemoryEdit m_editInterval{m_focus};
+    CMemoryControlHost m_host;
+    CMemoryEdit m_editInterval{m_host, IDC_SETTING_EDIT_INTERVAL};
     CMemorySpinButton m_spinInterval{m_editInterval};
-    CMemoryDateTimePicker m_dtpClockIn{m_focus};
-    CMemoryDateTimePicker m_dtpClockOut{m_focus};
-    CMemoryButton m_chkShowThisMonth{m_focus};
+    CMemoryDateTimePicker m_dtpClockIn{m_host, IDC_SETTING_CLOCK_IN};
+    CMemoryDateTimePicker m_dtpClockOut{m_host, IDC_SETTING_CLOCK_OUT};
+    CMemoryButton m_chkShowThisMonth{m_host, IDC_SETTING_SHOW_THIS_MONTH};
     CSettingDlg m_dlg{m_profile, m_messages};
 };
 
@@ -156,7 +152,7 @@ TEST_F(SettingDlgTest, AnIntervalTypedOutsideTheRangeIsRefusedAndNothingIsWritte
         CMemoryDialogWindow window;
         CMemoryMessageBox messages;
         CSettingDlg dlg(m_profile, messages);
-        m_editInterval.m_onNotify = [&dlg] { dlg.OnChange(); };
+        m_host.m_route = [&dlg](int id, ControlEvent event) { return dlg.OnControlEvent(id, event); };
         dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_chkShowThisMonth);
         ASSERT_TRUE(dlg.OnInitDialog());
         m_editInterval.SetText(typed);

@@ -1,5 +1,5 @@
-// The Settings dialog on its Win32 template: binds the controls and routes their notifications to
-// the dialog's logic.
+// The Settings dialog on its Win32 template: binds the controls and hands their events to the
+// dialog's logic.
 #pragma once
 
 #include "ui/controls_win32.h"
@@ -8,12 +8,11 @@
 
 class CSettingDlgWin32 : public CModalDialog {
 public:
-    CSettingDlgWin32(CProfileStore& profile, IMessageBox& messages);
+    CSettingDlgWin32(CProfileStore& profile, IMessageBox& messages, CFaultGuard& guard);
 
 protected:
     bool OnInitDialog() override;
-    bool OnCommand(int id, int code) override;
-    bool OnNotify(const NMHDR& header, LRESULT& result) override;
+    bool OnControlEvent(int id, ControlEvent event) override;
 
 private:
     CSettingDlg m_dlg;

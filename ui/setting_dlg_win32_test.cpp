@@ -4,10 +4,12 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "res/resource.h"
+#include "settings/settings.h"
+#include "tests/failing_fault_report.h"
 #include "tests/memory_controls.h"
 #include "tests/temp_folder.h"
-#include "res/resource.h"
+#include "ui/dialog_controls_win32.h"
 
 namespace {
 
@@ -22,8 +24,7 @@ class SettingDlgWin32Test : public testing::Test {
 protected:
     void SetUp() override
     {
-        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
-        InitCommonControlsEx(&classes);
+        ASSERT_TRUE(CDialogControls().Load());
         WriteTestFile(m_profile.GetPath(),
                       "[SETTING]\r\nINTERVAL=10\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=08:05\r\n"
                       "WORK_END_HHMM=17:40\r\n");
@@ -33,7 +34,9 @@ protected:
     CTempFolder m_temp;
     CProfileStore m_profile{m_temp / "Tarvelo.ini"};
     CMemoryMessageBox m_messages;
-    CSettingDlgWin32 m_dlg{m_profile, m_messages};
+    CFailingFaultReport m_faultReport;
+    CFaultGuard m_guard{m_faultReport};
+    CSettingDlgWin32 m_dlg{m_profile, m_messages, m_guard};
 };
 
 }  // namespace

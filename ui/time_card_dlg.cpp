@@ -1,6 +1,7 @@
 #include "ui/time_card_dlg.h"
 
-#include "app/settings.h"
+#include "res/resource.h"
+#include "settings/settings.h"
 #include "timecard/field_text.h"
 #include "timecard/month_assembly.h"
 #include "timecard/month_label.h"
@@ -20,6 +21,27 @@ const ColumnLayout kColumns[DAY_LIST_COLUMNS] = {
     {"退勤時刻", IListView::Align::Center, 65}, {"起動", IListView::Align::Center, 40},
     {"開始", IListView::Align::Center, 40},     {"停止", IListView::Align::Center, 40},
     {"終了", IListView::Align::Center, 40},     {"備考", IListView::Align::Left, 0},
+};
+
+// IDCANCEL is Esc and the close box. IDOK, an Enter that no control took, has no route: the dialog
+// stays open.
+const ControlRoute<CTimeCardDlg> kRoutes[] = {
+    {IDCANCEL, ControlEvent::Clicked, &CTimeCardDlg::OnCancel},
+    {IDC_BUTTON_CLOSE, ControlEvent::Clicked, &CTimeCardDlg::OnCancel},
+    {IDC_BUTTON_LOAD, ControlEvent::Clicked, &CTimeCardDlg::OnLoad},
+    {IDC_LIST_DAYS, ControlEvent::Clicked, &CTimeCardDlg::OnClickDayList},
+    {IDC_CLOCK_IN, ControlEvent::Changed, &CTimeCardDlg::OnTimeChange},
+    {IDC_CLOCK_OUT, ControlEvent::Changed, &CTimeCardDlg::OnTimeChange},
+    {IDC_EDIT_REMARKS, ControlEvent::Changed, &CTimeCardDlg::OnChangeRemarks},
+    {IDC_SET_CLOCK_IN_DEFAULT, ControlEvent::Clicked, &CTimeCardDlg::OnSetClockInDefault},
+    {IDC_SET_CLOCK_IN_STARTUP, ControlEvent::Clicked, &CTimeCardDlg::OnSetClockInStartup},
+    {IDC_SET_CLOCK_IN_START, ControlEvent::Clicked, &CTimeCardDlg::OnSetClockInStart},
+    {IDC_SET_CLOCK_OUT_DEFAULT, ControlEvent::Clicked, &CTimeCardDlg::OnSetClockOutDefault},
+    {IDC_SET_CLOCK_OUT_STOP, ControlEvent::Clicked, &CTimeCardDlg::OnSetClockOutStop},
+    {IDC_SET_CLOCK_OUT_END, ControlEvent::Clicked, &CTimeCardDlg::OnSetClockOutEnd},
+    {IDC_BUTTON_APPLY, ControlEvent::Clicked, &CTimeCardDlg::OnApply},
+    {IDC_BUTTON_SAVE, ControlEvent::Clicked, &CTimeCardDlg::OnSave},
+    {IDC_BUTTON_CANCEL_UPDATES, ControlEvent::Clicked, &CTimeCardDlg::OnCancelUpdates},
 };
 
 // The remarks column takes the list's width less this (the other seven columns and the border).
@@ -67,6 +89,11 @@ bool CTimeCardDlg::OnInitDialog()
     if (GetShowThisMonth(m_profile) == 1)
         OnLoad();
     return true;
+}
+
+bool CTimeCardDlg::OnControlEvent(int id, ControlEvent event)
+{
+    return RouteControlEvent(*this, kRoutes, id, event);
 }
 
 void CTimeCardDlg::FillMonthCombo()

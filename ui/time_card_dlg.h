@@ -7,11 +7,13 @@
 // m_modified is true.
 #pragma once
 
-#include "app/profile_store.h"
+#include "storage/profile_store.h"
 #include "platform/date_time.h"
 #include "platform/local_time.h"
 #include "timecard/time_card_data.h"
+#include "ui/control_event.h"
 #include "ui/controls.h"
+#include "ui/message_box.h"
 
 class CTimeCardDlg {
 public:
@@ -33,12 +35,8 @@ public:
     void Attach(IDialogWindow& window, const Controls& controls);
 
     bool OnInitDialog();
-    void FillMonthCombo();
-    void SetupDayList();
-    void ResetDayPanel();
-    void RefreshDayPanel(bool enableApply);
-    void ComputeSelectedDate(int row);
-    bool LoadMonth(bool saveAfter);
+    // A control's event, routed to its handler below; false when no handler takes it.
+    bool OnControlEvent(int id, ControlEvent event);
 
     void OnLoad();
     void OnClickDayList();
@@ -68,6 +66,12 @@ public:
     bool IsModified() const { return m_modified; }
 
 private:
+    void FillMonthCombo();
+    void SetupDayList();
+    void ResetDayPanel();
+    void RefreshDayPanel(bool enableApply);
+    void ComputeSelectedDate(int row);
+    bool LoadMonth(bool saveAfter);
     void SetPickerFromText(IDateTimePicker& picker, const std::string& text);
     void SetPickerFromColumn(IDateTimePicker& picker, int column);
     void SetModified(bool modified);

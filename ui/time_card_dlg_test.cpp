@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
 #include "platform/file_system.h"
+#include "res/resource.h"
+#include "settings/settings.h"
 #include "tests/fixed_clock.h"
 #include "tests/memory_controls.h"
 #include "tests/temp_folder.h"
@@ -21,9 +22,7 @@ class TimeCardDlgTest : public testing::Test {
 public:
     TimeCardDlgTest()
     {
-        m_editRemarks.m_onNotify = [this] { m_dlg.OnChangeRemarks(); };
-        m_dtpClockIn.m_onNotify = [this] { m_dlg.OnTimeChange(); };
-        m_dtpClockOut.m_onNotify = [this] { m_dlg.OnTimeChange(); };
+        m_host.m_route = [this](int id, ControlEvent event) { return m_dlg.OnControlEvent(id, event); };
         m_listDays.m_outerWidth = 600;
         m_dlg.Attach(m_window, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
                                                       m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose,
@@ -56,11 +55,7 @@ public:
         ASSERT_EQ(m_listDays.GetItemCount(), 31);
     }
     // The user clicks row (0 = day 1).
-    void ClickRow(int row)
-    {
-        m_listDays.Select(row);
-        m_dlg.OnClickDayList();
-    }
+    void ClickRow(int row) { m_listDays.Click(row); }
     // The user sets both pickers and presses 反映 on the row.
     void ApplyTimes(int row, int inHour, int inMinute, int outHour, int outMinute)
     {
@@ -75,18 +70,18 @@ public:
     CFixedClock m_clock{{2008, 7, 15, 10, 0, 0}};
     CMemoryMessageBox m_messages;
     CMemoryDialogWindow m_window;
-    CMemoryFocus m_focus;
-    CMemoryComboBox m_cmbMonth{m_focus};
-    CMemoryListView m_listDays{m_focus};
-    CMemoryEdit m_editDate{m_focus};
-    CMemoryDateTimePicker m_dtpClockIn{m_focus};
-    CMemoryDateTimePicker m_dtpClockOut{m_focus};
-    CMemoryEdit m_editRemarks{m_focus};
-    CMemoryButton m_btnSave{m_focus};
-    CMemoryButton m_btnCancelUpdates{m_focus};
-    CMemoryButton m_btnClose{m_focus};
-    CMemoryButton m_btnLoad{m_focus};
-    CMemoryButton m_btnApply{m_focus};
+    CMemoryControlHost m_host;
+    CMemoryComboBox m_cmbMonth{m_host, IDC_COMBO_MONTH};
+    CMemoryListView m_listDays{m_host, IDC_LIST_DAYS};
+    CMemoryEdit m_editDate{m_host, IDC_EDIT_DATE};
+    CMemoryDateTimePicker m_dtpClockIn{m_host, IDC_CLOCK_IN};
+    CMemoryDateTimePicker m_dtpClockOut{m_host, IDC_CLOCK_OUT};
+    CMemoryEdit m_editRemarks{m_host, IDC_EDIT_REMARKS};
+    CMemoryButton m_btnSave{m_host, IDC_BUTTON_SAVE};
+    CMemoryButton m_btnCancelUpdates{m_host, IDC_BUTTON_CANCEL_UPDATES};
+    CMemoryButton m_btnClose{m_host, IDC_BUTTON_CLOSE};
+    CMemoryButton m_btnLoad{m_host, IDC_BUTTON_LOAD};
+    CMemoryButton m_btnApply{m_host, IDC_BUTTON_APPLY};
     CTimeCardDlg m_dlg{m_profile, m_messages, m_clock};
 };
 
@@ -156,8 +151,8 @@ TEST_F(TimeCardDlgTest, ShowThisMonthLoadsTheTopMonthAtOpening)
 {
     for (const int value : {0, 1, 2}) {
         m_profile.WriteInt(SETTING, SHOW_THIS_MONTH, value);
-        CMemoryComboBox combo{m_focus};
-        CMemoryListView list{m_focus};
+        CMemoryComboBox combo{m_host, IDC_COMBO_MONTH};
+        CMemoryListView list{m_host, IDC_LIST_DAYS};
         CTimeCardDlg dlg{m_profile, m_messages, m_clock};
         dlg.Attach(m_window, CTimeCardDlg::Controls{combo, list, m_editDate, m_dtpClockIn, m_dtpClockOut, m_editRemarks,
                                                     m_btnSave, m_btnCancelUpdates, m_btnClose, m_btnLoad, m_btnApply});
@@ -176,7 +171,7 @@ TEST_F(TimeCardDlgTest, LoadShowsTheMonthAndWritesItsFileAtOnce)
                                                                 "12:30", "18:00", ""}));
     EXPECT_EQ(m_listDays.GetItemText(14, 1), "");
     EXPECT_EQ(m_listDays.GetItemText(14, 4), "09:12");
-    EXPECT_TRUE(m_focus.m_pFocused == &m_btnClose);
+    EXPECT_TRUE(m_host.m_pFocused == &m_btnClose);
     EXPECT_FALSE(m_btnSave.IsEnabled());
     const std::string file = TimeCardFile();
     EXPECT_EQ(file.substr(0, file.find('\n') + 1), "2008/07/01\t09:00\t12:30\t08:55\t09:00\t12:30\t18:00\t\r\n");
@@ -314,7 +309,7 @@ TEST_F(TimeCardDlgTest, SaveWritesTheLoadedMonthEvenWithAnotherPicked)
     EXPECT_NE(TimeCardFile().find("2008/07/02\t09:00\t18:00\t"), std::string::npos);
     EXPECT_FALSE(m_dlg.IsModified());
     EXPECT_FALSE(m_btnSave.IsEnabled());
-    EXPECT_TRUE(m_focus.m_pFocused == &m_btnClose);
+    EXPECT_TRUE(m_host.m_pFocused == &m_btnClose);
     EXPECT_TRUE(m_messages.m_shown.empty());
 }
 
@@ -374,7 +369,7 @@ TEST_F(TimeCardDlgTest, CloseAsksOnlyWithChanges)
         dlg.Attach(window, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
                                                   m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose, m_btnLoad,
                                                   m_btnApply});
-        m_editRemarks.m_onNotify = [&dlg] { dlg.OnChangeRemarks(); };
+        m_host.m_route = [&dlg](int id, ControlEvent event) { return dlg.OnControlEvent(id, event); };
         m_cmbMonth.m_items.clear();
         ASSERT_TRUE(dlg.OnInitDialog());
         dlg.OnLoad();

@@ -10,8 +10,9 @@ constexpr COLORREF kGreyText = RGB(160, 160, 160);
 
 }  // namespace
 
-CTimeCardDlgWin32::CTimeCardDlgWin32(CProfileStore& profile, IMessageBox& messages, const IClock& clock)
-    : CModalDialog(IDD_TIMECARD), m_dlg(profile, messages, clock)
+CTimeCardDlgWin32::CTimeCardDlgWin32(CProfileStore& profile, IMessageBox& messages, const IClock& clock,
+                                     CFaultGuard& guard)
+    : CModalDialog(IDD_TIMECARD, guard), m_dlg(profile, messages, clock)
 {
 }
 
@@ -34,55 +35,17 @@ bool CTimeCardDlgWin32::OnInitDialog()
     return m_dlg.OnInitDialog();
 }
 
-bool CTimeCardDlgWin32::OnCommand(int id, int code)
+bool CTimeCardDlgWin32::OnControlEvent(int id, ControlEvent event)
 {
-    if (id == IDC_EDIT_REMARKS) {
-        if (code != EN_CHANGE)
-            return false;
-        m_dlg.OnChangeRemarks();
-        return true;
-    }
-    if (code != BN_CLICKED)
-        return false;
-    switch (id) {
-    case IDOK: break;  // an Enter no control took: the dialog stays open
-    case IDCANCEL:     // Esc and the close box
-    case IDC_BUTTON_CLOSE: m_dlg.OnCancel(); break;
-    case IDC_BUTTON_LOAD: m_dlg.OnLoad(); break;
-    case IDC_SET_CLOCK_IN_STARTUP: m_dlg.OnSetClockInStartup(); break;
-    case IDC_SET_CLOCK_IN_START: m_dlg.OnSetClockInStart(); break;
-    case IDC_SET_CLOCK_OUT_STOP: m_dlg.OnSetClockOutStop(); break;
-    case IDC_SET_CLOCK_OUT_END: m_dlg.OnSetClockOutEnd(); break;
-    case IDC_BUTTON_APPLY: m_dlg.OnApply(); break;
-    case IDC_BUTTON_CANCEL_UPDATES: m_dlg.OnCancelUpdates(); break;
-    case IDC_SET_CLOCK_IN_DEFAULT: m_dlg.OnSetClockInDefault(); break;
-    case IDC_SET_CLOCK_OUT_DEFAULT: m_dlg.OnSetClockOutDefault(); break;
-    case IDC_BUTTON_SAVE: m_dlg.OnSave(); break;
-    default: return false;
-    }
-    return true;
+    return m_dlg.OnControlEvent(id, event);
 }
 
 bool CTimeCardDlgWin32::OnNotify(const NMHDR& header, LRESULT& result)
 {
-    if (header.idFrom == IDC_LIST_DAYS) {
-        if (header.code == NM_CUSTOMDRAW) {
-            result = OnCustomDrawDayList(header);
-            return true;
-        }
-        if (header.code == NM_CLICK || header.code == NM_RCLICK) {
-            m_dlg.OnClickDayList();
-            result = 0;
-            return true;
-        }
+    if (header.idFrom != IDC_LIST_DAYS || header.code != NM_CUSTOMDRAW)
         return false;
-    }
-    if (header.code == DTN_DATETIMECHANGE && (header.idFrom == IDC_CLOCK_IN || header.idFrom == IDC_CLOCK_OUT)) {
-        m_dlg.OnTimeChange();
-        result = 0;
-        return true;
-    }
-    return false;
+    result = OnCustomDrawDayList(header);
+    return true;
 }
 
 LRESULT CTimeCardDlgWin32::OnCustomDrawDayList(const NMHDR& header)

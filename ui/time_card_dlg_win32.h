@@ -1,5 +1,5 @@
-// The Time Card dialog on its Win32 template: binds the controls, routes their notifications to
-// the dialog's logic, draws the log columns grey and hands the Enter key to the logic first.
+// The Time Card dialog on its Win32 template: binds the controls, hands their events to the
+// dialog's logic, draws the log columns grey and hands the Enter key to the logic first.
 #pragma once
 
 #include "ui/controls_win32.h"
@@ -8,13 +8,11 @@
 
 class CTimeCardDlgWin32 : public CModalDialog {
 public:
-    CTimeCardDlgWin32(CProfileStore& profile, IMessageBox& messages, const IClock& clock);
-
-    const CTimeCardDlg& GetLogic() const { return m_dlg; }
+    CTimeCardDlgWin32(CProfileStore& profile, IMessageBox& messages, const IClock& clock, CFaultGuard& guard);
 
 protected:
     bool OnInitDialog() override;
-    bool OnCommand(int id, int code) override;
+    bool OnControlEvent(int id, ControlEvent event) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
     bool PreTranslateMessage(MSG& message) override;
 

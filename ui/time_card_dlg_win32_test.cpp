@@ -5,13 +5,15 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
 #include "platform/file_system.h"
 #include "platform/text_win32.h"
 #include "res/resource.h"
+#include "settings/settings.h"
+#include "tests/failing_fault_report.h"
 #include "tests/fixed_clock.h"
 #include "tests/memory_controls.h"
 #include "tests/temp_folder.h"
+#include "ui/dialog_controls_win32.h"
 
 namespace {
 
@@ -35,8 +37,7 @@ class TimeCardDlgWin32Test : public testing::Test {
 protected:
     void SetUp() override
     {
-        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
-        InitCommonControlsEx(&classes);
+        ASSERT_TRUE(CDialogControls().Load());
         WriteTestFile(m_profile.GetPath(), "[SETTING]\r\nRECORD_PATH=" + m_temp.Path() + "\r\nSHOW_THIS_MONTH=0\r\n");
         ASSERT_TRUE(CreateFolder(m_temp / "data"));
         ASSERT_TRUE(CreateFolder(m_temp / "data\\200806"));
@@ -50,7 +51,9 @@ protected:
     CProfileStore m_profile{m_temp / "Tarvelo.ini"};
     CFixedClock m_clock{{2008, 7, 15, 10, 0, 0}};
     CMemoryMessageBox m_messages;
-    CTimeCardDlgWin32 m_dlg{m_profile, m_messages, m_clock};
+    CFailingFaultReport m_faultReport;
+    CFaultGuard m_guard{m_faultReport};
+    CTimeCardDlgWin32 m_dlg{m_profile, m_messages, m_clock, m_guard};
 };
 
 }  // namespace

@@ -3,20 +3,22 @@
 
 #include <thread>
 
-#include "app/profile_store.h"
+#include "platform/fault_guard.h"
 #include "platform/local_time.h"
 #include "recording/activity_writer.h"
 #include "recording/recording_loop.h"
 #include "recording/screen_saver.h"
-#include "recording/stop_event.h"
-#include "tray/main_wnd.h"
+#include "recording/stop_event_win32.h"
+#include "storage/profile_store.h"
+#include "tray/main_wnd_win32.h"
 
-class CTarveloApp {
+class CTarveloApp : private IFaultReport {
 public:
     CTarveloApp();
 
     // Runs the program until its main window is destroyed. Returns the process exit code: 0 after
-    // a normal close, -1 when another instance runs or the window cannot be created.
+    // a normal close, -1 when another instance runs, the window cannot be created or the program
+    // ended on a fault.
     int Run();
 
 private:
@@ -27,10 +29,14 @@ private:
     void StartRecording();
     // Wakes the recording thread and waits for its end, before anything it uses goes away.
     void StopRecording();
+    // A fault stopped by the guard: the program cannot trust its state any more, so it says so
+    // and ends in order (the window closes, the recording thread is stopped and joined).
+    void ReportFault() override;
 
     // Members are destroyed in reverse order: the thread has ended before any of these.
     CProfileStore m_profile;  // the INI file beside the executable
     CSystemClock m_clock;
+    CFaultGuard m_guard{*this};
     CMainWnd m_mainWnd;
     CActivityWriter m_writer;
     CScreenSaverDetector m_detector;

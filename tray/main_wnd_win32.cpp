@@ -1,20 +1,14 @@
-#include "tray/main_wnd.h"
+#include "tray/main_wnd_win32.h"
 
-#include <shellapi.h>
-
-#include <cwchar>
-
-#include "app/tray_icon_retry.h"
-#include "platform/message_box_win32.h"
-#include "platform/text_win32.h"
 #include "res/resource.h"
-#include "ui/controls_win32.h"
+#include "tray/about_dlg_win32.h"
+#include "tray/notify_icon_win32.h"
+#include "tray/tray_icon_retry.h"
+#include "ui/message_box_win32.h"
 #include "ui/setting_dlg_win32.h"
 #include "ui/time_card_dlg_win32.h"
 
 namespace {
-
-constexpr UINT BALLOON_TIMEOUT_MS = 300000;
 
 HINSTANCE GetProgramInstance()
 {
@@ -28,59 +22,37 @@ HICON LoadProgramIcon(int id, int sizeMetric)
         LoadImageW(GetProgramInstance(), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
-// Copies as much of the text as the fixed field holds, always terminated.
-template <size_t N>
-void CopyToField(wchar_t (&field)[N], const std::wstring& text)
-{
-    wcsncpy(field, text.c_str(), N - 1);
-    field[N - 1] = L'\0';
-}
-
-NOTIFYICONDATAW MakeIconData(HWND hWnd, UINT flags)
-{
-    NOTIFYICONDATAW data = {};
-    data.cbSize = sizeof data;
-    data.hWnd = hWnd;
-    data.uID = 0;
-    data.uFlags = flags;
-    return data;
-}
-
 // The shell calls of adding the icon, for the retry rule.
 class CNotifyIconShell : public ITrayIconShell {
 public:
-    CNotifyIconShell(HWND hWnd, HICON hIcon) : m_data(MakeIconData(hWnd, NIF_MESSAGE | NIF_ICON | NIF_TIP))
-    {
-        m_data.uCallbackMessage = WM_TRAYNOTIFY;
-        m_data.hIcon = hIcon;
-        CopyToField(m_data.szTip, MAIN_WND_TITLE);
-    }
+    CNotifyIconShell(HWND hWnd, HICON hIcon) : m_hWnd(hWnd), m_hIcon(hIcon) {}
 
-    bool AddIcon() override { return Call(NIM_ADD); }
-    bool ModifyIcon() override { return Call(NIM_MODIFY); }
+    bool AddIcon() override { return Answer(AddNotifyIcon(m_hWnd, m_hIcon, MAIN_WND_TITLE)); }
+    bool ModifyIcon() override { return Answer(ModifyNotifyIcon(m_hWnd, m_hIcon, MAIN_WND_TITLE)); }
     bool LastFailureWasTimeout() const override { return m_lastError == ERROR_TIMEOUT; }
     void WaitOneSecond() override { Sleep(1000); }
 
 private:
-    bool Call(DWORD message)
+    bool Answer(bool accepted)
     {
-        if (Shell_NotifyIconW(message, &m_data))
-            return true;
-        m_lastError = GetLastError();
-        return false;
+        if (!accepted)
+            m_lastError = GetLastError();
+        return accepted;
     }
 
-    NOTIFYICONDATAW m_data;
+    HWND m_hWnd;
+    HICON m_hIcon;
     DWORD m_lastError = 0;
 };
 
 }  // namespace
 
-CMainWnd::CMainWnd(CProfileStore& profile, const IClock& clock)
+CMainWnd::CMainWnd(CProfileStore& profile, const IClock& clock, CFaultGuard& guard)
     : m_hTrayIcon(LoadProgramIcon(IDI_TRAY, SM_CXSMICON)),
       m_hMenuTray(LoadMenuW(GetProgramInstance(), MAKEINTRESOURCEW(IDR_MENU_TRAY))),
       m_profile(profile),
-      m_clock(clock)
+      m_clock(clock),
+      m_guard(guard)
 {
 }
 
@@ -118,36 +90,36 @@ bool CMainWnd::Create()
     return true;
 }
 
+void CMainWnd::Close()
+{
+    const HWND hWnd = m_hNotifyWnd;
+    if (hWnd != nullptr)
+        PostMessageW(hWnd, WM_CLOSE, 0, 0);
+}
+
 void CMainWnd::AddTrayIcon()
 {
     m_hNotifyWnd = m_hWnd;
     CNotifyIconShell shell(m_hWnd, m_hTrayIcon);
     if (AddIconRetryingTimeouts(shell))
         return;
-    ShowMessageBox(nullptr, "通知領域にアイコンを登録できませんでした。", PROGRAM_TITLE, MB_OK | MB_ICONEXCLAMATION);
+    CWin32MessageBox().Show("通知領域にアイコンを登録できませんでした。", IMessageBox::Buttons::Ok,
+                            IMessageBox::Icon::Exclamation);
     SendMessageW(m_hWnd, WM_CLOSE, 0, 0);
 }
 
 void CMainWnd::ShowBalloon(const std::string& title, const std::string& text)
 {
     const HWND hWnd = m_hNotifyWnd;
-    if (hWnd == nullptr)
-        return;
-    NOTIFYICONDATAW data = MakeIconData(hWnd, NIF_INFO);
-    CopyToField(data.szInfoTitle, Cp932ToWide(title));
-    CopyToField(data.szInfo, Cp932ToWide(text));
-    data.uTimeout = BALLOON_TIMEOUT_MS;
-    data.dwInfoFlags = NIIF_ERROR;
-    Shell_NotifyIconW(NIM_MODIFY, &data);
+    if (hWnd != nullptr)
+        ShowErrorBalloon(hWnd, title, text);
 }
 
 void CMainWnd::RemoveTrayIcon()
 {
     const HWND hWnd = m_hNotifyWnd.exchange(nullptr);
-    if (hWnd == nullptr)
-        return;
-    NOTIFYICONDATAW data = MakeIconData(hWnd, 0);
-    Shell_NotifyIconW(NIM_DELETE, &data);
+    if (hWnd != nullptr)
+        DeleteNotifyIcon(hWnd);
 }
 
 LRESULT CALLBACK CMainWnd::WindowProcThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -160,7 +132,9 @@ LRESULT CALLBACK CMainWnd::WindowProcThunk(HWND hWnd, UINT message, WPARAM wPara
     auto* self = reinterpret_cast<CMainWnd*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
     if (self == nullptr)
         return DefWindowProcW(hWnd, message, wParam, lParam);
-    return self->WindowProc(message, wParam, lParam);
+    LRESULT result = 0;
+    self->m_guard.Run([&] { result = self->WindowProc(message, wParam, lParam); });
+    return result;
 }
 
 LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -200,13 +174,13 @@ void CMainWnd::OnTrayNotify(LPARAM mouseMessage)
 {
     if (mouseMessage != WM_RBUTTONUP)
         return;
-    // The menu closes when the user clicks elsewhere only if its owner is the foreground window;
-    // while the shell is in the foreground the menu would stay open.
+    // "TrackPopupMenu function (winuser.h)", Remarks: the menu of a notification icon closes when
+    // the user clicks elsewhere only if its window is the foreground window, and a benign message
+    // posted after it keeps the next menu from closing at once.
     SetForegroundWindow(m_hWnd);
     POINT cursor;
     GetCursorPos(&cursor);
     TrackPopupMenu(GetSubMenu(m_hMenuTray, 0), 0, cursor.x, cursor.y, 0, m_hWnd, nullptr);
-    // Without a message after the menu, the next one opened from the icon can close at once.
     PostMessageW(m_hWnd, WM_NULL, 0, 0);
 }
 
@@ -237,8 +211,10 @@ void CMainWnd::OnMenuExit()
 
 void CMainWnd::OnMenuTimeCard()
 {
+    if (!m_dialogControls.Load())
+        return;
     CWin32MessageBox messages;
-    CTimeCardDlgWin32 dlg(m_profile, messages, m_clock);
+    CTimeCardDlgWin32 dlg(m_profile, messages, m_clock, m_guard);
     EnableDialogEntries(false);
     dlg.DoModal(m_hWnd);
     EnableDialogEntries(true);
@@ -247,8 +223,10 @@ void CMainWnd::OnMenuTimeCard()
 
 void CMainWnd::OnMenuSettings()
 {
+    if (!m_dialogControls.Load())
+        return;
     CWin32MessageBox messages;
-    CSettingDlgWin32 dlg(m_profile, messages);
+    CSettingDlgWin32 dlg(m_profile, messages, m_guard);
     EnableDialogEntries(false);
     // Any result but 0 may mean new settings (-1: no dialog at all, and reading the interval
     // again costs nothing).
@@ -270,31 +248,15 @@ void CMainWnd::OnMenuAbout()
 {
     // The menu stays reachable while the About box runs; a second choice brings the open box
     // forward instead of stacking another one on it.
-    if (m_hAboutDlg != nullptr) {
-        SetFocus(m_hAboutDlg);
+    if (m_pAboutDlg != nullptr) {
+        SetFocus(m_pAboutDlg->GetHwnd());
     } else {
-        DialogBoxParamW(GetProgramInstance(), MAKEINTRESOURCEW(IDD_ABOUTBOX), m_hWnd, AboutDlgProc,
-                        reinterpret_cast<LPARAM>(this));
-        m_hAboutDlg = nullptr;
+        CAboutDlgWin32 dlg(m_guard);
+        m_pAboutDlg = &dlg;
+        dlg.DoModal(m_hWnd);
+        m_pAboutDlg = nullptr;
     }
     HideMainWindow();
-}
-
-INT_PTR CALLBACK CMainWnd::AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_INITDIALOG:
-        reinterpret_cast<CMainWnd*>(lParam)->m_hAboutDlg = hDlg;
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-            EndDialog(hDlg, LOWORD(wParam));
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        return FALSE;
-    }
 }
 
 LRESULT CMainWnd::OnQueryEndSession(WPARAM, LPARAM)

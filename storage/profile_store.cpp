@@ -1,8 +1,8 @@
-#include "app/profile_store.h"
+#include "storage/profile_store.h"
 
 #include <mutex>
 
-#include "app/ini_text.h"
+#include "storage/ini_text.h"
 #include "platform/file_system.h"
 
 namespace {

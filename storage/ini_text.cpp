@@ -1,4 +1,4 @@
-#include "app/ini_text.h"
+#include "storage/ini_text.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ini_text.h"
-#include "app/ini_text_cases.h"
+#include "storage/ini_text.h"
+#include "storage/ini_text_cases.h"
 #include "tests/temp_folder.h"
 
 TEST(IniTextOnWindows, PlatformReaderAgreesWithTheTable)

@@ -12,7 +12,7 @@
 #include "res/resource.h"
 #include "tests/program_driver_win32.h"
 #include "tests/temp_folder.h"
-#include "tray/main_wnd.h"
+#include "tray/main_wnd_win32.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "app/ini_text.h"
+#include "storage/ini_text.h"
 
 #include <gtest/gtest.h>
 
-#include "app/ini_text_cases.h"
+#include "storage/ini_text_cases.h"
 
 TEST(IniText, ReadsValuesAsThePlatformDoes)
 {

@@ -1,4 +1,4 @@
-#include "app/tray_icon_retry.h"
+#include "tray/tray_icon_retry.h"
 
 #include <gtest/gtest.h>
 

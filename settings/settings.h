@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/profile_store.h"
+#include "storage/profile_store.h"
 #include "platform/date_time.h"
 
 inline constexpr char SETTING[] = "SETTING";

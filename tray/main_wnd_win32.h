@@ -8,21 +8,23 @@
 #include <atomic>
 #include <string>
 
-#include "app/profile_store.h"
+#include "platform/fault_guard.h"
 #include "platform/local_time.h"
 #include "recording/recording_loop.h"
+#include "storage/profile_store.h"
+#include "ui/dialog_controls_win32.h"
 
 // The window's class and title: together they tell another start of the program that one runs.
 inline constexpr wchar_t MAIN_WND_CLASS[] = L"Tarvelo.CMainWnd";
 inline constexpr wchar_t MAIN_WND_TITLE[] = L"Tarvelo";
 
-// The message the icon sends with the mouse action in lParam.
-inline constexpr UINT WM_TRAYNOTIFY = WM_USER + 1;
+class CAboutDlgWin32;
 
 class CMainWnd : public IRecordingWindow {
 public:
     // The dialogs the menu opens read and write the settings; the time card needs today's date.
-    CMainWnd(CProfileStore& profile, const IClock& clock);
+    // Every call from the system into the window and its dialogs runs under the guard.
+    CMainWnd(CProfileStore& profile, const IClock& clock, CFaultGuard& guard);
     ~CMainWnd() override;
     CMainWnd(const CMainWnd&) = delete;
     CMainWnd& operator=(const CMainWnd&) = delete;
@@ -35,6 +37,8 @@ public:
     bool Create();
     // True from Create until the window is destroyed.
     bool IsWindow() const { return m_hWnd != nullptr; }
+    // Asks the window to close, which ends the program; from any thread.
+    void Close();
 
     // Adds the notification-area icon, retrying while the shell times out. When the shell refuses
     // the icon, says so and closes the window, which ends the program.
@@ -49,7 +53,6 @@ public:
 private:
     static LRESULT CALLBACK WindowProcThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    static INT_PTR CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 
     void OnTrayNotify(LPARAM mouseMessage);
     void OnCommand(UINT id);
@@ -75,8 +78,10 @@ private:
     HMENU m_hMenuTray;
     CProfileStore& m_profile;
     const IClock& m_clock;
+    CFaultGuard& m_guard;
+    CDialogControls m_dialogControls;
     // The About box while it runs, else null.
-    HWND m_hAboutDlg = nullptr;
+    CAboutDlgWin32* m_pAboutDlg = nullptr;
     // The shell's "TaskbarCreated" message: it is broadcast when the shell (re)starts.
     UINT m_uTaskbarCreated = 0;
 };
