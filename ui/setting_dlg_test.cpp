@@ -115,6 +115,21 @@ TEST_F(SettingDlgTest, EveryControlCountsAsAChangeAndSavingWritesAllFourKeys)
     }
 }
 
+TEST_F(SettingDlgTest, OkAndCancelRunTheirOwnHandlers)
+{
+    SetIni(kAllKeys);
+    Open();
+    m_editInterval.SetText("20");
+    m_messages.m_answers = {IMessageBox::Answer::No};
+    CMemoryButton(m_host, IDCANCEL).Click();
+    ASSERT_EQ(m_messages.m_shown.size(), 1u);
+    EXPECT_EQ(m_messages.m_shown[0].text, kDiscardChangesQuestion);
+    EXPECT_FALSE(m_window.m_bEnded);
+    CMemoryButton(m_host, IDOK).Click();
+    EXPECT_EQ(m_window.m_result, 1);
+    EXPECT_EQ(m_profile.ReadInt(SETTING, INTERVAL, -1), 20);
+}
+
 TEST_F(SettingDlgTest, CancelAfterAChangeAsksAndYesWritesNothing)
 {
     SetIni(kAllKeys);

@@ -62,7 +62,7 @@ public:
         ClickRow(row);
         m_dtpClockIn.UserSetTime(inHour, inMinute);
         m_dtpClockOut.UserSetTime(outHour, outMinute);
-        m_dlg.OnApply();
+        m_btnApply.Click();
     }
 
     CTempFolder m_temp;
@@ -266,37 +266,72 @@ TEST_F(TimeCardDlgTest, RemarksWithTabsOrLineBreaksAreStoredWithBlanks)
     EXPECT_EQ(reread.GetRemarks(3), "午前 休  了");
 }
 
-TEST_F(TimeCardDlgTest, TimeButtonsSetThePickersFromDefaultsAndLogColumns)
+TEST_F(TimeCardDlgTest, EachTimeButtonSetsItsOwnPickerFromItsDefaultOrLogColumn)
 {
     OpenAndLoad();
     ClickRow(0);
+    // Each case changes its picker from what the case before left, and leaves the other one.
     const struct {
-        const char* name;
-        void (CTimeCardDlg::*handler)();
+        int button;
         CMemoryDateTimePicker& picker;
+        CMemoryDateTimePicker& other;
         const char* time;
     } cases[] = {
-        {"基準時刻 in", &CTimeCardDlg::OnSetClockInDefault, m_dtpClockIn, "09:30"},
-        {"起動", &CTimeCardDlg::OnSetClockInStartup, m_dtpClockIn, "08:55"},
-        {"開始", &CTimeCardDlg::OnSetClockInStart, m_dtpClockIn, "09:00"},
-        {"基準時刻 out", &CTimeCardDlg::OnSetClockOutDefault, m_dtpClockOut, "18:30"},
-        {"停止", &CTimeCardDlg::OnSetClockOutStop, m_dtpClockOut, "12:30"},
-        {"終了", &CTimeCardDlg::OnSetClockOutEnd, m_dtpClockOut, "18:00"},
+        {IDC_SET_CLOCK_IN_DEFAULT, m_dtpClockIn, m_dtpClockOut, "09:30"},
+        {IDC_SET_CLOCK_IN_STARTUP, m_dtpClockIn, m_dtpClockOut, "08:55"},
+        {IDC_SET_CLOCK_IN_START, m_dtpClockIn, m_dtpClockOut, "09:00"},
+        {IDC_SET_CLOCK_OUT_DEFAULT, m_dtpClockOut, m_dtpClockIn, "18:30"},
+        {IDC_SET_CLOCK_OUT_STOP, m_dtpClockOut, m_dtpClockIn, "12:30"},
+        {IDC_SET_CLOCK_OUT_END, m_dtpClockOut, m_dtpClockIn, "18:00"},
     };
     for (const auto& c : cases) {
         m_btnApply.Enable(false);
-        (m_dlg.*c.handler)();
-        EXPECT_EQ(c.picker.GetTime().FormatHourMinute(), c.time) << c.name;
-        EXPECT_TRUE(m_btnApply.IsEnabled()) << c.name;
+        const std::string other = c.other.GetTime().FormatHourMinute();
+        CMemoryButton(m_host, c.button).Click();
+        EXPECT_EQ(c.picker.GetTime().FormatHourMinute(), c.time) << c.button;
+        EXPECT_EQ(c.other.GetTime().FormatHourMinute(), other) << c.button;
+        EXPECT_TRUE(m_btnApply.IsEnabled()) << c.button;
     }
     // A day without a log sets 00:00; with no day shown, 反映 stays disabled.
     ClickRow(5);
-    m_dlg.OnSetClockInStartup();
+    CMemoryButton(m_host, IDC_SET_CLOCK_IN_STARTUP).Click();
     EXPECT_EQ(m_dtpClockIn.GetTime().FormatHourMinute(), "00:00");
     ClickRow(-1);
-    m_dlg.OnSetClockOutDefault();
+    CMemoryButton(m_host, IDC_SET_CLOCK_OUT_DEFAULT).Click();
     EXPECT_EQ(m_dtpClockOut.GetTime().FormatHourMinute(), "18:30");
     EXPECT_FALSE(m_btnApply.IsEnabled());
+}
+
+TEST_F(TimeCardDlgTest, EachButtonOfTheDialogRunsItsOwnHandler)
+{
+    ASSERT_TRUE(m_dlg.OnInitDialog());
+    m_btnLoad.Click();
+    ASSERT_EQ(m_listDays.GetItemCount(), 31);
+
+    ApplyTimes(1, 8, 0, 17, 0);
+    EXPECT_EQ(m_listDays.GetItemText(1, 1), "08:00");
+    ASSERT_TRUE(m_dlg.IsModified());
+    m_btnSave.Click();
+    EXPECT_FALSE(m_dlg.IsModified());
+    EXPECT_NE(TimeCardFile().find("2008/07/02\t08:00\t17:00"), std::string::npos);
+
+    ApplyTimes(2, 8, 0, 17, 0);
+    m_messages.m_answers = {Answer::Ok};
+    m_btnCancelUpdates.Click();
+    ASSERT_EQ(m_messages.m_shown.size(), 1u);
+    EXPECT_EQ(m_messages.m_shown[0].text, kDiscardAllQuestion);
+    EXPECT_EQ(m_listDays.GetItemText(2, 1), "");
+
+    for (const int close : {IDC_BUTTON_CLOSE, IDCANCEL}) {
+        CMemoryDialogWindow window;
+        m_dlg.Attach(window, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
+                                                    m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose,
+                                                    m_btnLoad, m_btnApply});
+        CMemoryButton(m_host, close).Click();
+        EXPECT_TRUE(window.m_bEnded) << close;
+    }
+    // An Enter that no control took has no handler: the dialog stays open.
+    EXPECT_FALSE(m_dlg.OnControlEvent(IDOK, ControlEvent::Clicked));
 }
 
 TEST_F(TimeCardDlgTest, SaveWritesTheLoadedMonthEvenWithAnotherPicked)
