@@ -11,7 +11,7 @@
 
 #include "fuzz/property.h"
 #include "fuzz/scratch_folder.h"
-#include "platform/mbstring.h"
+#include "platform/atoi_text.h"
 #include "timecard/activity_summary.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "settings/settings.h"
 #include "fuzz/property.h"
-#include "platform/mbstring.h"
+#include "platform/atoi_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fuzz/property.h"
-#include "platform/mbstring.h"
+#include "platform/atoi_text.h"
 #include "timecard/month_label.h"
 #include "ui/month_folders.h"
 

@@ -122,8 +122,10 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents)
         written = file.IsOpen() && WriteAll(file.Get(), contents) && FlushFileBuffers(file.Get());
     }
     if (written) {
-        // MoveFileExA replaces in one step (ReplaceFile is delete-then-move under Wine). A virus
-        // scanner or an indexer may hold the original for a moment: try again briefly.
+        // MoveFileExA replaces in one step (ReplaceFile is delete-then-move under Wine); "MoveFileExA
+        // function (winbase.h)": with MOVEFILE_WRITE_THROUGH it returns only once the move is on
+        // the disk. A virus scanner or an indexer may hold the original for a moment: try again
+        // briefly.
         for (int attempt = 0; attempt < 10; ++attempt) {
             if (MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
                 return true;

@@ -19,7 +19,3 @@ bool EndsInLoneLeadByte(std::string_view text);
 
 // Position of the last single-byte character equal to ch, or std::string::npos.
 size_t ReverseFindMultiByte(std::string_view text, char ch);
-
-// Reads a number as the C runtime's atoi does: leading blanks, an optional sign, then decimal
-// digits up to the first other byte; 0 when there are no digits. Values beyond int saturate.
-int ReadAtoi(std::string_view text);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(ScreenSaverModulePath, MatchRule)
+TEST(ScreenSaverModulePath, MatchesAPathWithScrAfterItsFirstCharacter)
 {
     const struct {
         const char* path;

@@ -128,7 +128,7 @@ TEST(ParseClockTime, ReadsHourFromTheFirstTwoAndMinuteFromTheLastTwoCharacters)
     }
 }
 
-TEST_F(SettingsTest, IntervalRule)
+TEST_F(SettingsTest, AMissingEmptyOrNegativeIntervalStoresAndGivesFive)
 {
     const struct {
         const char* ini;
@@ -149,7 +149,7 @@ TEST_F(SettingsTest, IntervalRule)
     }
 }
 
-TEST_F(SettingsTest, ShowThisMonthRule)
+TEST_F(SettingsTest, AMissingOrNegativeShowThisMonthStoresAndGivesZero)
 {
     const struct {
         const char* ini;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/mbstring.h"
+#include "platform/atoi_text.h"
 
 void CMemoryButton::Click()
 {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/file_system.h"
+#include "platform/atoi_text.h"
 #include "platform/mbstring.h"
 
 namespace {

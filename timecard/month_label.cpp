@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/mbstring.h"
+#include "platform/atoi_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/file_system.h"
-#include "platform/mbstring.h"
+#include "platform/atoi_text.h"
 #include "timecard/field_text.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/date_time.h"
 #include "platform/file_system.h"
+#include "platform/atoi_text.h"
 #include "platform/mbstring.h"
 #include "timecard/field_text.h"
 #include "timecard/month_assembly.h"

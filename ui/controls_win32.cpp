@@ -79,7 +79,8 @@ void CWin32SpinButton::SetPos(int position)
 
 bool CWin32SpinButton::GetPos(int& position) const
 {
-    // The control flags a buddy text that is empty, not a number or out of range.
+    // "UDM_GETPOS32 message": the control reads its buddy's text and sets the error flag when the
+    // text is empty, not a number or out of range; the position returned is then not the text's.
     BOOL error = FALSE;
     position = static_cast<int>(SendMessageW(m_hWnd, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&error)));
     return error == FALSE;

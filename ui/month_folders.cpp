@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/file_system.h"
-#include "platform/mbstring.h"
+#include "platform/atoi_text.h"
 #include "timecard/month_label.h"
 
 bool IsMonthFolderName(std::string_view name)
