@@ -8,6 +8,7 @@
 
 #include "res/resource.h"
 #include "tray/main_wnd_win32.h"
+#include "tray/notify_icon_win32.h"
 
 namespace {
 

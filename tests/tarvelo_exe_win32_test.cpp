@@ -13,6 +13,7 @@
 #include "tests/program_driver_win32.h"
 #include "tests/temp_folder.h"
 #include "tray/main_wnd_win32.h"
+#include "tray/notify_icon_win32.h"
 
 namespace {
 
