@@ -1,0 +1,133 @@
+#include "timecard/month_sheet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/date_time.h"
+#include "timecard/holidays.h"
+
+namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
+constexpr int kBreakThreshold = 6 * 60;
+constexpr int kMaxBreak = 240;
+constexpr int kStrayTolerance = 30;
+constexpr int kOvertimeLimit = 45 * 60;
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// From start to end, past midnight when end is the earlier; zero when they are the same time.
+int MeasureSpan(int start, int end)
+{
+    return end >= start ? end - start : end + kMinutesPerDay - start;
+}
+
+// The break comes off only a day longer than six hours; six hours exactly keep it.
+int DeductBreak(int span, int breakMinutes)
+{
+    return span > kBreakThreshold ? span - breakMinutes : span;
+}
+
+bool Strays(int clock, int log)
+{
+    return std::abs(clock - log) > kStrayTolerance;
+}
+
+bool IsBefore(int year, int month, int day, const LocalTime& today)
+{
+    if (year != today.year)
+        return year < today.year;
+    if (month != today.month)
+        return month < today.month;
+    return day < today.day;
+}
+
+// Which days of the month are national holidays, by day of the month.
+std::array<bool, CTimeCardData::kDays + 1> MarkHolidays(int year, int month)
+{
+    std::array<bool, CTimeCardData::kDays + 1> marks{};
+    for (const Holiday& holiday : ListHolidays(year)) {
+        if (holiday.month == month)
+            marks[holiday.day] = true;
+    }
+    return marks;
+}
+
+}  // namespace
+
+std::optional<int> ReadClockMinutes(std::string_view text)
+{
+    if (text.size() != 5 || text[2] != ':' || !IsDigit(text[0]) || !IsDigit(text[1]) ||
+        !IsDigit(text[3]) || !IsDigit(text[4]))
+        return std::nullopt;
+    const int hour = (text[0] - '0') * 10 + (text[1] - '0');
+    const int minute = (text[3] - '0') * 10 + (text[4] - '0');
+    if (minute > 59 || hour > 24 || (hour == 24 && minute != 0))
+        return std::nullopt;
+    return hour * 60 + minute;
+}
+
+MonthSheet ComputeMonthSheet(const MonthRows& rows, int year, int month,
+                             const std::optional<LocalTime>& today, const WorkRules& rules)
+{
+    const int breakMinutes = std::clamp(rules.breakMinutes, 0, kMaxBreak);
+    const int standardDay = DeductBreak(MeasureSpan(rules.workStart, rules.workEnd), breakMinutes);
+    const auto holidays = MarkHolidays(year, month);
+
+    MonthSheet sheet;
+    for (int day = 1; day <= CTimeCardData::kDays; ++day) {
+        COleDateTime date;
+        if (!date.SetDateTime(year, month, day, 0, 0, 0))
+            break;
+        const DayRow& row = rows[day - 1];
+        DaySheet& daySheet = sheet.days[day - 1];
+        const int dayOfWeek = date.GetDayOfWeek();
+        if (dayOfWeek == 1 || holidays[day])
+            daySheet.kind = SUNDAY_OR_HOLIDAY;
+        else if (dayOfWeek == 7)
+            daySheet.kind = SATURDAY;
+
+        const std::optional<int> clockIn = ReadClockMinutes(row[COLUMN_CLOCK_IN]);
+        std::optional<int> clockOut = ReadClockMinutes(row[COLUMN_CLOCK_OUT]);
+        if (clockIn && clockOut) {
+            const int span = MeasureSpan(*clockIn, *clockOut);
+            if (span > 0) {
+                const int worked = DeductBreak(span, breakMinutes);
+                daySheet.workedMinutes = worked;
+                ++sheet.workedDays;
+                sheet.workedMinutes += worked;
+                if (daySheet.kind != WORKDAY)
+                    sheet.holidayWorkMinutes += worked;
+                else if (worked > standardDay)
+                    sheet.overtimeMinutes += worked - standardDay;
+            }
+            // Compared with the log, a clock-out past midnight lies beyond the day's end.
+            if (*clockOut < *clockIn)
+                *clockOut += kMinutesPerDay;
+        }
+
+        if (today && !IsBefore(year, month, day, *today))
+            continue;
+        const std::optional<int> start = ReadClockMinutes(row[COLUMN_START]);
+        const std::optional<int> stop = ReadClockMinutes(row[COLUMN_STOP]);
+        daySheet.clockInStrays = clockIn && start && Strays(*clockIn, *start);
+        daySheet.clockOutStrays = clockOut && stop && Strays(*clockOut, *stop);
+        if (daySheet.clockInStrays || daySheet.clockOutStrays)
+            ++sheet.strayDays;
+    }
+    sheet.overtimeOverLimit = sheet.overtimeMinutes > kOvertimeLimit;
+    return sheet;
+}
+
+std::string FormatDuration(int minutes)
+{
+    const char* sign = minutes < 0 ? "-" : "";
+    const long long magnitude = std::llabs(static_cast<long long>(minutes));
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%lld:%02lld", sign, magnitude / 60, magnitude % 60);
+    return text;
+}
