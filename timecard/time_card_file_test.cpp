@@ -1,4 +1,5 @@
 #include "timecard/time_card_data.h"
+#include "timecard/time_card_file.h"
 
 #include <gtest/gtest.h>
 
@@ -137,45 +138,6 @@ TEST_F(TimeCardFileTest, StoresEachLineInTheSlotOfItsPosition)
     EXPECT_TRUE(m_data.m_date[2].IsValid());
     EXPECT_EQ(m_data.m_date[2].GetMonth(), 7);
     EXPECT_FALSE(m_data.m_date[3].IsValid());
-}
-
-TEST(TimeCardLine, AcceptsEightFieldsWithAThreePartDate)
-{
-    const struct {
-        std::string line;
-        bool accepted;
-        bool dateValid;
-    } cases[] = {
-        {"2008/07/01\t09:00\t18:00\t\t\t\t\t", true, true},
-        {"2008/7/1\t\t\t\t\t\t\t", true, true},
-        {" 2008/ 7/1x\t\t\t\t\t\t\t", true, true},
-        {"2008/02/30\tany\ttext\t\t\t\t\tkept", true, false},
-        {"x/y/z\t\t\t\t\t\t\t", true, false},
-        {"2008-07-01\t\t\t\t\t\t\t", false, false},
-        {"2008/07\t\t\t\t\t\t\t", false, false},
-        {"2008/07/01/02\t\t\t\t\t\t\t", false, false},
-        {"2008/07/01\t\t\t\t\t\t", false, false},
-        {"2008/07/01\t\t\t\t\t\t\ta\tb", false, false},
-        {"", false, false},
-    };
-    for (const auto& c : cases) {
-        CTimeCardData data;
-        data.m_remarks[5] = "before";
-        EXPECT_EQ(data.ParseLine(5, c.line), c.accepted) << c.line;
-        if (c.accepted) {
-            EXPECT_EQ(data.m_date[5].IsValid(), c.dateValid) << c.line;
-        } else {
-            EXPECT_EQ(data.m_remarks[5], "before") << c.line;  // nothing stored
-            EXPECT_EQ(data.m_date[5].GetYear(), 1899) << c.line;
-        }
-    }
-    CTimeCardData data;
-    ASSERT_TRUE(data.ParseLine(5, "2008/02/30\tany\ttext\t\t\t\t\tkept"));
-    EXPECT_EQ(data.m_clockIn[5], "any");
-    EXPECT_EQ(data.m_clockOut[5], "text");
-    EXPECT_EQ(data.m_remarks[5], "kept");
-    EXPECT_FALSE(data.ParseLine(31, "2008/07/01\t\t\t\t\t\t\t"));
-    EXPECT_FALSE(data.ParseLine(-1, "2008/07/01\t\t\t\t\t\t\t"));
 }
 
 TEST_F(TimeCardFileTest, ARejectedLineKeepsTheLinesBeforeIt)
@@ -336,4 +298,43 @@ TEST_F(TimeCardFileTest, TheBakRuleFollowsThePath)
     LoadDays(m_data, 2008, 8);
     ASSERT_TRUE(m_data.SaveMonth());
     EXPECT_FALSE(PathExists(august + ".bak"));
+}
+
+TEST(TimeCardFileLines, SplitAtLfOrCrLf)
+{
+    const struct {
+        std::string content;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\n", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},  // an empty line is a line; the last needs no end
+        {"a\r\r\n", {"a\r"}},            // only the CR before the LF belongs to the end
+        {"a\rb", {"a\rb"}},
+        {"\n", {""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitCardLines(c.content), c.lines) << c.content;
+}
+
+TEST(TimeCardFileLines, ReadTheDatesNumbersAndSevenTextsAndWriteThemBack)
+{
+    TimeCardLine line;
+    ASSERT_TRUE(ParseCardLine("2008/7/01\t09:12\t18:40\t08:55\t09:12\t18:40\t18:45\t表示の確認", line));
+    EXPECT_EQ(line.year, 2008);
+    EXPECT_EQ(line.month, 7);
+    EXPECT_EQ(line.day, 1);
+    EXPECT_EQ(line.texts, (TimeCardTexts{"09:12", "18:40", "08:55", "09:12", "18:40", "18:45", "表示の確認"}));
+    EXPECT_EQ(FormatCardLine(line), "2008/07/01\t09:12\t18:40\t08:55\t09:12\t18:40\t18:45\t表示の確認\r\n");
+
+    // The numbers need not form a date; texts that would break the line are written as blanks.
+    const TimeCardLine odd{2008, 2, 30, {"a\tb", "\r", "\n", "", "", "", "ソ"}};
+    EXPECT_EQ(FormatCardLine(odd), "2008/02/30\ta b\t \t \t\t\t\tソ\r\n");
+    TimeCardLine back;
+    ASSERT_TRUE(ParseCardLine(SplitCardLines(FormatCardLine(odd))[0], back));
+    EXPECT_EQ(back.day, 30);
+    EXPECT_EQ(back.texts[6], "ソ");
+
+    for (const char* wrong : {"", "2008/07/01\t\t\t\t\t\t", "2008-07-01\t\t\t\t\t\t\t"})
+        EXPECT_FALSE(ParseCardLine(wrong, back)) << wrong;
 }
