@@ -88,6 +88,19 @@ bool CTimeCardData::ReadMonth()
     return true;
 }
 
+bool CTimeCardData::RejectLinesPast(int days)
+{
+    if (m_nRejectedLine != 0 || m_nLineCount <= days)
+        return true;
+    // Saving writes only the month's days: these lines would be gone without a copy.
+    for (int day = days; day < m_nLineCount; ++day)
+        ClearSlot(day);
+    m_nRejectedLine = days + 1;
+    m_nLineCount = days;
+    m_bUnreadContent = true;
+    return false;
+}
+
 bool CTimeCardData::ParseLine(int day, std::string_view line)
 {
     TimeCardLine parsed;

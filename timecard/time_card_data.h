@@ -40,6 +40,12 @@ public:
     // The file is held open without sharing only while it is read.
     bool ReadMonth();
 
+    // After a whole read, for a month of `days` days: a line read into a slot past the month's
+    // last day is one that saving would drop. With such a line the read did not go whole after
+    // all: the slots from it on are cleared, GetRejectedLine names it, saving first keeps the
+    // file, and the result is false.
+    bool RejectLinesPast(int days);
+
     // Writes every slot with a valid date after 1970 as one line, in place of the file's content
     // in one step: the previous file stays exactly as it was when anything fails, and the result
     // is then false. Fields holding TAB, CR or LF are written with a blank in their place, so
@@ -53,8 +59,8 @@ public:
     // accepted). False, storing nothing, when the line has another form.
     bool ParseLine(int day, std::string_view line);
 
-    // The 1-based number of the line the last ReadMonth rejected; 0 when it rejected none, and
-    // after the path changed.
+    // The 1-based number of the line the last ReadMonth (or RejectLinesPast) rejected; 0 when it
+    // rejected none, and after the path changed.
     int GetRejectedLine() const { return m_nRejectedLine; }
 
     COleDateTime m_date[kDays];

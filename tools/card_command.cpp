@@ -180,6 +180,8 @@ int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, st
         errors += "cannot be read";
     else if (line > CTimeCardData::kDays)
         errors += "line " + std::to_string(line) + " rejected (a month has at most 31 lines)";
+    else if (line > CountDaysInMonth(arguments.year, arguments.month))
+        errors += "line " + std::to_string(line) + " rejected (the month has " + std::to_string(line - 1) + " days)";
     else
         errors += "line " + std::to_string(line) + " rejected";
     errors += "\n";

@@ -151,6 +151,13 @@ TEST_F(CardCommandTest, AFileThatDidNotReadWholeGivesStatus2AndStillPrintsTheMon
     EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200807"}), 2);
     EXPECT_EQ(m_errors, "tarvelo-card: " + Card() + ": line 32 rejected (a month has at most 31 lines)\n");
 
+    std::string june;
+    for (int line = 1; line <= 31; ++line)
+        june += "2008/06/01\t\t\t\t\t\t\t\r\n";
+    WriteTestFile(m_temp / "data\\200806.tsv", june);
+    EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200806"}), 2);
+    EXPECT_EQ(m_errors, "tarvelo-card: " + m_temp / "data\\200806.tsv" + ": line 31 rejected (the month has 30 days)\n");
+
     WriteTestFile(Card(), "2008/07/01\t08:50\t\t\t\t\t\t\r\n");
     {
         CExclusiveFile other;  // another program holds the file
