@@ -15,8 +15,9 @@
 //     data.SaveMonth();                         // optional: writes the month's file
 //
 // Neither step writes anything; only SaveMonth does, and when the file had not read whole it
-// first keeps the file's content beside it as YYYYMM.tsv.bak. Paths are the program's Windows
-// paths: the record folder, then data\YYYYMM.tsv and data\YYYYMM\MMDD.log.
+// first keeps the file's content beside it as YYYYMM.tsv.001.bak (then .002.bak, ...).
+// Paths are the program's Windows paths: the record folder, then data\YYYYMM.tsv and
+// data\YYYYMM\MMDD.log.
 #pragma once
 
 #include <array>

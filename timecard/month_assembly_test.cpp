@@ -173,7 +173,7 @@ TEST_F(MonthAssemblyTest, AfterAReadFailureTheMonthIsBuiltFromTheReadPartAndTheL
 
     // Saving keeps the unread file beside the new one.
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_EQ(ReadTestFile(m_record + "\\data\\200807.tsv.bak"), original);
+    EXPECT_EQ(ReadTestFile(m_record + "\\data\\200807.tsv.001.bak"), original);
     CTimeCardData back;
     EXPECT_TRUE(ReadMonthFile(back, m_record, 2008, 7));
 }
@@ -209,7 +209,7 @@ TEST_F(MonthAssemblyTest, ALinePastAShortMonthsLastDayIsAReadFailureAndKeptBefor
         int rejected;
     } cases[] = {
         {"June, a 31st line of no date", 2008, 6, 31, "2008/06/31", 31},
-        {"June, a 31st line of a real date", 2008, 6, 31, "2008/07/01", 31},
+        {"June, a 31st line of a real date", 2007, 6, 31, "2007/07/01", 31},
         {"February of a leap year, 30 lines", 2008, 2, 30, "2008/02/30", 30},
         {"February, 29 lines", 2009, 2, 29, "2009/02/29", 29},
     };
@@ -228,7 +228,7 @@ TEST_F(MonthAssemblyTest, ALinePastAShortMonthsLastDayIsAReadFailureAndKeptBefor
         EXPECT_EQ(m_data.m_remarks[c.rejected - 1], "") << c.what;
         AssembleMonth(m_data, m_record, c.year, c.month, k15July2008);  // the user chose to go on
         ASSERT_TRUE(m_data.SaveMonth()) << c.what;
-        EXPECT_EQ(ReadTestFile(m_record + "\\data\\" + name + ".tsv.bak"), original) << c.what;
+        EXPECT_EQ(ReadTestFile(m_record + "\\data\\" + name + ".tsv.001.bak"), original) << c.what;
         const std::string saved = ReadCard(name);
         EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), c.rejected - 1) << c.what;
         EXPECT_TRUE(ReadMonthFile(m_data, m_record, c.year, c.month)) << c.what;

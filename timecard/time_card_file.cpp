@@ -9,6 +9,8 @@
 namespace {
 
 constexpr size_t kFieldCount = 8;
+// Three digits keep the names in order; a thousandth damaged read of one month is not expected.
+constexpr int kMaxBackups = 999;
 
 }  // namespace
 
@@ -55,10 +57,31 @@ std::string FormatCardLine(const TimeCardLine& line)
     return text;
 }
 
+std::string MakeBackupPath(const std::string& path, int generation)
+{
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%03d.bak", generation);
+    return path + suffix;
+}
+
 bool KeepBackup(const std::string& path)
 {
     if (!PathExists(path))
         return true;
     std::string content;
-    return ReadWholeFile(path, content) && ReplaceFileContents(path + ".bak", content);
+    if (!ReadWholeFile(path, content))
+        return false;
+    // The next number after the newest copy, even when an older one was deleted, so that the
+    // names keep sorting by age.
+    int newest = 0;
+    for (int generation = 1; generation <= kMaxBackups; ++generation) {
+        const std::string backup = MakeBackupPath(path, generation);
+        if (!PathExists(backup))
+            continue;
+        newest = generation;
+        std::string kept;
+        if (ReadWholeFile(backup, kept) && kept == content)
+            return true;
+    }
+    return newest < kMaxBackups && ReplaceFileContents(MakeBackupPath(path, newest + 1), content);
 }

@@ -5,7 +5,8 @@
 // bytes, no header, no quoting; LF alone ends a line as well as CR LF.
 //
 // A file that did not read whole still holds what the user has not seen. Before it is first
-// overwritten its content is kept beside it as YYYYMM.tsv.bak.
+// overwritten its content is kept beside it as YYYYMM.tsv.001.bak, the next such content as
+// .002.bak, and so on: a copy never replaces an earlier one, and the names sort by age.
 #pragma once
 
 #include <array>
@@ -35,6 +36,10 @@ bool ParseCardLine(std::string_view line, TimeCardLine& result);
 // written here reads back.
 std::string FormatCardLine(const TimeCardLine& line);
 
-// Keeps the file's present content beside it as path.bak: true when the copy was made or when
-// there is no file.
+// The name of the generation-th copy (1, 2, ...) of the file at path: path.001.bak, path.002.bak.
+std::string MakeBackupPath(const std::string& path, int generation);
+
+// Keeps the file's present content in a copy of its own: true when the copy was made, when an
+// existing copy already holds that very content, or when there is no file. False when the file
+// cannot be read or the copy cannot be written; nothing is replaced then.
 bool KeepBackup(const std::string& path);

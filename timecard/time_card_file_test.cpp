@@ -58,7 +58,7 @@ TEST_F(TimeCardFileTest, WritesOneLineOfEightFieldsPerDay)
     EXPECT_EQ(CountLines(file), 31);
     EXPECT_EQ(file.substr(file.size() - 19), "2008/07/31\t\t\t\t\t\t\t\r\n");
     EXPECT_FALSE(PathExists(m_path + ".tmp"));
-    EXPECT_FALSE(PathExists(m_path + ".bak"));
+    EXPECT_FALSE(PathExists(m_path + ".001.bak"));
 }
 
 TEST_F(TimeCardFileTest, WritesOnlyValidDatesAfter1970)
@@ -247,19 +247,48 @@ TEST_F(TimeCardFileTest, AFileThatDidNotReadWholeIsKeptAsBakBeforeItIsOverwritte
     EXPECT_FALSE(m_data.ReadMonth());
     LoadDays(m_data, 2008, 7);  // the user chose to go on; the month is assembled
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_EQ(ReadTestFile(m_path + ".bak"), original);
+    EXPECT_EQ(ReadTestFile(m_path + ".001.bak"), original);
     EXPECT_EQ(CountLines(ReadTestFile(m_path)), 31);
 
     // The copy is made once: saving again must not put the rewritten file in its place.
     m_data.m_remarks[0] = "edited";
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_EQ(ReadTestFile(m_path + ".bak"), original);
+    EXPECT_EQ(ReadTestFile(m_path + ".001.bak"), original);
 
     // A file that read whole is overwritten without a copy.
-    ASSERT_TRUE(DeleteFilePath(m_path + ".bak"));
+    ASSERT_TRUE(DeleteFilePath(m_path + ".001.bak"));
     ASSERT_TRUE(m_data.ReadMonth());
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_FALSE(PathExists(m_path + ".bak"));
+    EXPECT_FALSE(PathExists(m_path + ".001.bak"));
+}
+
+TEST_F(TimeCardFileTest, EachDamagedContentIsKeptInACopyOfItsOwnThatSortsByAge)
+{
+    const std::string first = "2008/07/01\tbroken\r\n";
+    const std::string second = "2008/07/01\t09:00\t18:00\t\t\t\t\t\r\nbroken again\r\n";
+    // Each time the file is damaged, read, the user goes on and the month is saved.
+    const auto damageReadAndSave = [&](const std::string& content) {
+        WriteTestFile(m_path, content);
+        EXPECT_FALSE(m_data.ReadMonth());
+        LoadDays(m_data, 2008, 7);
+        EXPECT_TRUE(m_data.SaveMonth());
+    };
+    damageReadAndSave(first);
+    damageReadAndSave(second);
+    EXPECT_EQ(ReadTestFile(m_path + ".001.bak"), first);
+    EXPECT_EQ(ReadTestFile(m_path + ".002.bak"), second);
+
+    // Content already kept needs no second copy.
+    damageReadAndSave(first);
+    damageReadAndSave(second);
+    EXPECT_FALSE(PathExists(m_path + ".003.bak"));
+
+    // A copy the user deleted leaves its number unused: a new one still sorts after the others.
+    ASSERT_TRUE(DeleteFilePath(m_path + ".001.bak"));
+    damageReadAndSave("third\r\n");
+    EXPECT_FALSE(PathExists(m_path + ".001.bak"));
+    EXPECT_EQ(ReadTestFile(m_path + ".003.bak"), "third\r\n");
+    EXPECT_EQ(ReadTestFile(m_path + ".002.bak"), second);
 }
 
 TEST_F(TimeCardFileTest, AFileThatCouldNotBeOpenedIsKeptAsBakAsWell)
@@ -273,7 +302,7 @@ TEST_F(TimeCardFileTest, AFileThatCouldNotBeOpenedIsKeptAsBakAsWell)
     }
     LoadDays(m_data, 2008, 7);
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_EQ(ReadTestFile(m_path + ".bak"), original);
+    EXPECT_EQ(ReadTestFile(m_path + ".001.bak"), original);
 }
 
 TEST_F(TimeCardFileTest, WithoutTheBakCopyTheFileIsNotOverwritten)
@@ -282,7 +311,7 @@ TEST_F(TimeCardFileTest, WithoutTheBakCopyTheFileIsNotOverwritten)
     WriteTestFile(m_path, original);
     EXPECT_FALSE(m_data.ReadMonth());
     LoadDays(m_data, 2008, 7);
-    ASSERT_TRUE(CreateFolder(m_path + ".bak"));  // the copy cannot be made
+    ASSERT_TRUE(CreateFolder(m_path + ".001.bak.tmp"));  // the copy cannot be made
     EXPECT_FALSE(m_data.SaveMonth());
     EXPECT_EQ(ReadTestFile(m_path), original);
 }
@@ -297,7 +326,7 @@ TEST_F(TimeCardFileTest, TheBakRuleFollowsThePath)
     ASSERT_TRUE(m_data.SetPath(august));
     LoadDays(m_data, 2008, 8);
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_FALSE(PathExists(august + ".bak"));
+    EXPECT_FALSE(PathExists(august + ".001.bak"));
 }
 
 TEST(TimeCardFileLines, SplitAtLfOrCrLf)

@@ -170,13 +170,13 @@ TEST_F(CardCommandTest, AFileThatDidNotReadWholeGivesStatus2AndStillPrintsTheMon
 
 TEST_F(CardCommandTest, ChangesCreatesAndHoldsNoFile)
 {
-    // The dialog would save here (a past day's times from its log) and keep a .bak of the broken
+    // The dialog would save here (a past day's times from its log) and keep a copy of the broken
     // file; the tool does neither.
     const std::string broken = "2008/07/01\t\t\t\t\t\t\t\r\nbroken\r\n";
     WriteTestFile(Card(), broken);
     EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200807"}), 2);
     EXPECT_EQ(ReadTestFile(Card()), broken);
-    EXPECT_FALSE(PathExists(Card() + ".bak"));
+    EXPECT_FALSE(PathExists(Card() + ".001.bak"));
     EXPECT_FALSE(PathExists(Card() + ".tmp"));
     for (const std::string& path : {Card(), m_temp / "data\\200807\\0701.log", m_temp / "data\\200807\\0715.log"}) {
         CExclusiveFile file;
