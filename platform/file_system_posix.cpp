@@ -84,6 +84,12 @@ bool PathExists(const std::string& path)
     return !path.empty() && lstat(ToNativePath(path).c_str(), &st) == 0;
 }
 
+bool FolderExists(const std::string& path)
+{
+    struct stat st;
+    return !path.empty() && stat(ToNativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool CreateFolder(const std::string& path)
 {
     return mkdir(ToNativePath(path).c_str(), 0777) == 0;

@@ -131,6 +131,41 @@ TEST_F(CardCommandTest, BadArgumentsGiveStatus1AndOneUsageLine)
     }
 }
 
+TEST_F(CardCommandTest, AFolderThatIsNotARecordFolderIsRefusedWithWhatIsExpected)
+{
+    WriteTestFile(m_temp / "notes.txt", "not a folder");
+    ASSERT_TRUE(CreateFolder(m_temp / "empty"));
+    const struct {
+        std::string folder;
+        const char* says;
+    } cases[] = {
+        {m_temp / "notes.txt", "is a file, not a folder"},
+        {m_temp / "data", "is the data folder itself; give the folder that holds it"},
+        {m_temp / "data\\", "is the data folder itself; give the folder that holds it"},
+        {m_temp / "empty", "holds no data folder"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({"--record-folder", c.folder, "200807"}), 1) << c.folder;
+        EXPECT_EQ(m_output, "") << c.folder;
+        EXPECT_NE(m_errors.find(c.says), std::string::npos) << m_errors;
+        EXPECT_NE(m_errors.find("--record-folder is the folder that holds data"), std::string::npos) << m_errors;
+    }
+}
+
+TEST_F(CardCommandTest, AYearOutOfRangeIsNamedAsTheYear)
+{
+    for (const char* month : {"000107", "009912"}) {
+        EXPECT_EQ(Run({"--record-folder", m_temp.Path(), month}), 1) << month;
+        EXPECT_EQ(m_errors.find("tarvelo-card: the year " + std::string(month, 4) + " is outside 0100 to 9999; usage:"),
+                  0u)
+            << m_errors;
+    }
+    EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200813"}), 1);
+    EXPECT_EQ(m_errors.find("tarvelo-card: the month is YYYYMM with a month 01 to 12, not 200813;"), 0u) << m_errors;
+    EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "--encoding", "cp932", "010001"}), 0);
+    EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "--encoding", "cp932", "999912"}), 0);
+}
+
 TEST_F(CardCommandTest, AFileThatDidNotReadWholeGivesStatus2AndStillPrintsTheMonth)
 {
     WriteTestFile(Card(),
