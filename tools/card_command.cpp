@@ -94,7 +94,7 @@ bool CheckRecordFolder(const std::string& folder, std::string& reason)
         problem = " is the data folder itself; give the folder that holds it";
     else
         problem = " holds no data folder";
-    reason = "the record folder " + path + problem + " (--record-folder is the folder that holds data)";
+    reason = "the record folder " + ShowPath(path) + problem + " (--record-folder is the folder that holds data)";
     return false;
 }
 
@@ -204,7 +204,7 @@ int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, st
     if (readWhole)
         return 0;
 
-    errors = "tarvelo-card: " + MakeTimeCardPath(arguments.recordFolder, arguments.year, arguments.month) + ": ";
+    errors = "tarvelo-card: " + ShowPath(MakeTimeCardPath(arguments.recordFolder, arguments.year, arguments.month)) + ": ";
     const int line = data.GetRejectedLine();
     if (line == 0)
         errors += "cannot be read";

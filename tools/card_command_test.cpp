@@ -173,7 +173,7 @@ TEST_F(CardCommandTest, AFileThatDidNotReadWholeGivesStatus2AndStillPrintsTheMon
                   "2008/07/02\t09:00\r\n"
                   "2008/07/03\t10:00\t20:00\t\t\t\t\t\r\n");
     ASSERT_EQ(Run({"--record-folder", m_temp.Path(), "--today", "2008-07-15", "--encoding", "cp932", "200807"}), 2);
-    EXPECT_EQ(m_errors, "tarvelo-card: " + Card() + ": line 2 rejected\n");
+    EXPECT_EQ(m_errors, "tarvelo-card: " + ShowPath(Card()) + ": line 2 rejected\n");
     const std::vector<std::string> lines = SplitLines(m_output);
     ASSERT_EQ(lines.size(), 31u);
     EXPECT_EQ(lines[0], "07月01日(火)\t08:50\t19:00\t08:55\t09:12\t18:40\t18:45\t");
@@ -184,14 +184,15 @@ TEST_F(CardCommandTest, AFileThatDidNotReadWholeGivesStatus2AndStillPrintsTheMon
         tooLong += "2008/07/01\t\t\t\t\t\t\t\r\n";
     WriteTestFile(Card(), tooLong);
     EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200807"}), 2);
-    EXPECT_EQ(m_errors, "tarvelo-card: " + Card() + ": line 32 rejected (a month has at most 31 lines)\n");
+    EXPECT_EQ(m_errors, "tarvelo-card: " + ShowPath(Card()) + ": line 32 rejected (a month has at most 31 lines)\n");
 
     std::string june;
     for (int line = 1; line <= 31; ++line)
         june += "2008/06/01\t\t\t\t\t\t\t\r\n";
     WriteTestFile(m_temp / "data\\200806.tsv", june);
     EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200806"}), 2);
-    EXPECT_EQ(m_errors, "tarvelo-card: " + m_temp / "data\\200806.tsv" + ": line 31 rejected (the month has 30 days)\n");
+    EXPECT_EQ(m_errors,
+              "tarvelo-card: " + ShowPath(m_temp / "data\\200806.tsv") + ": line 31 rejected (the month has 30 days)\n");
 
     WriteTestFile(Card(), "2008/07/01\t08:50\t\t\t\t\t\t\r\n");
     {
@@ -199,7 +200,7 @@ TEST_F(CardCommandTest, AFileThatDidNotReadWholeGivesStatus2AndStillPrintsTheMon
         ASSERT_TRUE(other.Open(Card()));
         EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200807"}), 2);
     }
-    EXPECT_EQ(m_errors, "tarvelo-card: " + Card() + ": cannot be read\n");
+    EXPECT_EQ(m_errors, "tarvelo-card: " + ShowPath(Card()) + ": cannot be read\n");
     EXPECT_EQ(SplitLines(m_output).size(), 31u);
 }
 
