@@ -1,7 +1,7 @@
 // A day's activity log as the month load summarises it, against the rule stated plainly: each
-// line of exactly five characters (its LF or CR LF removed) is a record of the time atoi reads
-// from its first four, active when its fifth is A. The summary scans the recorder's own lines
-// faster than that; both must give the same four times.
+// line of exactly five characters (its LF or CR LF removed) whose first four are a clock time
+// HHMM, 0000 to 2359, is a record of that time, active when its fifth is A. The summary scans the
+// recorder's own lines faster than that; both must give the same four times.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,6 @@
 
 #include "fuzz/property.h"
 #include "fuzz/scratch_folder.h"
-#include "platform/atoi_text.h"
 #include "timecard/activity_summary.h"
 
 namespace {
@@ -19,6 +18,16 @@ namespace {
 struct DayTimes {
     std::string startup, start, stop, end;
 };
+
+// The time of HHMM, or -1 when the four characters are not a clock time.
+int ReadClockTime(std::string_view hhmm)
+{
+    if (!std::all_of(hhmm.begin(), hhmm.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        return -1;
+    const int hour = std::stoi(std::string(hhmm.substr(0, 2)));
+    const int minute = std::stoi(std::string(hhmm.substr(2, 2)));
+    return hour < 24 && minute < 60 ? hour * 100 + minute : -1;
+}
 
 std::string FormatTime(int time)
 {
@@ -38,7 +47,9 @@ DayTimes SummarizeByTheRule(std::string_view log)
             line.remove_suffix(1);
         if (line.size() != 5)
             continue;
-        const int time = ReadAtoi(line.substr(0, 4));
+        const int time = ReadClockTime(line.substr(0, 4));
+        if (time < 0)
+            continue;
         earliest = std::min(earliest, time);
         latest = std::max(latest, time);
         if (line[4] == 'A') {

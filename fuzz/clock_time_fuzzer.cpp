@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "settings/settings.h"
 #include "fuzz/property.h"
 #include "platform/atoi_text.h"
+#include "settings/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

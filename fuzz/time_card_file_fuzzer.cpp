@@ -1,5 +1,5 @@
 // The time-card file as the month load reads it and the save writes it back: whatever the file
-// holds, what did not read whole is kept in the .bak copy before the save, and every file the
+// holds, what did not read whole is kept in a copy before the save, and every file the
 // save writes reads back whole, with the texts of the slots it wrote in the order it wrote them.
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +15,7 @@
 namespace {
 
 constexpr char kFileName[] = "200807.tsv";
-constexpr char kBackupName[] = "200807.tsv.bak";
+constexpr char kBackupName[] = "200807.tsv.001.bak";  // the first copy
 
 bool IsSaved(const COleDateTime& date)
 {

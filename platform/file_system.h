@@ -11,6 +11,9 @@
 // True when any entry (file or folder) of that name exists.
 bool PathExists(const std::string& path);
 
+// True when a folder (not a file) of that name exists.
+bool FolderExists(const std::string& path);
+
 // True when the folder was created; false when it exists already or cannot be created.
 bool CreateFolder(const std::string& path);
 

@@ -10,16 +10,15 @@
 #include <climits>
 #include <cstdio>
 
-#include "platform/mbstring.h"
+#include "platform/system_text_posix.h"
 
 namespace {
 
+// The path as the system names it; empty, which names no file, when it cannot be written so.
 std::string ToNativePath(const std::string& path)
 {
-    std::string native = path;
-    for (size_t pos = 0; (pos = FindMultiByte(native, "\\", pos)) != std::string::npos; ++pos)
-        native[pos] = '/';
-    return native;
+    std::string native;
+    return MakeSystemPath(path, native) ? native : std::string();
 }
 
 // Closes the descriptor when the scope ends; the lock taken with flock goes with it.
@@ -84,6 +83,12 @@ bool PathExists(const std::string& path)
     return !path.empty() && lstat(ToNativePath(path).c_str(), &st) == 0;
 }
 
+bool FolderExists(const std::string& path)
+{
+    struct stat st;
+    return !path.empty() && stat(ToNativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool CreateFolder(const std::string& path)
 {
     return mkdir(ToNativePath(path).c_str(), 0777) == 0;
@@ -135,6 +140,8 @@ bool ReadWholeFile(const std::string& path, std::string& contents)
 bool ReplaceFileContents(const std::string& path, std::string_view contents)
 {
     const std::string native = ToNativePath(path);
+    if (native.empty())
+        return false;  // the temporary file would not be beside it
     // rename puts a new file in place of one that the user may not write; Windows refuses to
     // replace a read-only file, and so does this.
     if (faccessat(AT_FDCWD, native.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
@@ -168,8 +175,11 @@ std::vector<std::string> ListFolderNames(const std::string& folder)
     while (const dirent* entry = readdir(directory)) {
         const std::string name = entry->d_name;
         struct stat st;
-        if (name != "." && name != ".." && stat((native + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            names.push_back(name);
+        std::string programName;
+        // A name code page 932 cannot write is one the program could not open again.
+        if (name != "." && name != ".." && stat((native + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+            MakeProgramText(name, programName))
+            names.push_back(programName);
     }
     closedir(directory);
     return names;
@@ -186,8 +196,10 @@ std::string GetExecutablePath()
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (length <= 0)
         return std::string();
-    // The program's paths are Windows paths: hand this one out with backslashes too.
-    std::string path(buffer, static_cast<size_t>(length));
+    // The program's paths are Windows paths in code page 932: hand this one out so too.
+    std::string path;
+    if (!MakeProgramText(std::string_view(buffer, static_cast<size_t>(length)), path))
+        return std::string();
     for (char& ch : path) {
         if (ch == '/')
             ch = '\\';

@@ -16,6 +16,18 @@ TEST(FileSystem, TellsWhetherAnEntryExists)
     EXPECT_TRUE(PathExists(temp / "file"));
 }
 
+TEST(FileSystem, TellsAFolderFromAFile)
+{
+    CTempFolder temp;
+    WriteTestFile(temp / "file", "x");
+    ASSERT_TRUE(CreateFolder(temp / "勤務表"));
+    EXPECT_TRUE(FolderExists(temp.Path()));
+    EXPECT_TRUE(FolderExists(temp / "勤務表"));
+    EXPECT_FALSE(FolderExists(temp / "file"));
+    EXPECT_FALSE(FolderExists(temp / "missing"));
+    EXPECT_FALSE(FolderExists(""));
+}
+
 TEST(FileSystem, CreatesAFolderOnlyOnce)
 {
     CTempFolder temp;

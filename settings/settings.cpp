@@ -1,7 +1,7 @@
 #include "settings/settings.h"
 
-#include "platform/file_system.h"
 #include "platform/atoi_text.h"
+#include "platform/file_system.h"
 #include "platform/mbstring.h"
 
 namespace {

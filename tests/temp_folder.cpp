@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/mbstring.h"
-
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include "platform/system_text_posix.h"
 #endif
 
 namespace {
@@ -33,10 +33,9 @@ std::filesystem::path ToFilesystemPath(const std::string& path)
     MultiByteToWideChar(CP_ACP, 0, path.data(), size, wide.data(), static_cast<int>(wide.size()));
     return std::filesystem::path(wide);
 #else
-    // Only a backslash that is a character of its own: the second byte of 表 is one too.
-    std::string native = path;
-    for (size_t pos = 0; (pos = FindMultiByte(native, "\\", pos)) != std::string::npos; ++pos)
-        native[pos] = '/';
+    // As the program's file layer names it: UTF-8, with slashes.
+    std::string native;
+    EXPECT_TRUE(MakeSystemPath(path, native)) << "no system name for " << path;
     return std::filesystem::path(native);
 #endif
 }

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/file_system.h"
-#include "platform/atoi_text.h"
 #include "platform/mbstring.h"
 
 namespace {
@@ -15,21 +14,29 @@ constexpr int kNoLatest = -1;
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-int ReadFourDigits(const char* text)
+// Four digits HHMM forming a clock time 00:00 to 23:59. Anything else, a sign, a blank or a colon
+// among them, is no time: read as a number it would become a clock-in the user never made.
+bool ReadClockTime(const char* text, int& time)
 {
-    return (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+    if (!IsDigit(text[0]) || !IsDigit(text[1]) || !IsDigit(text[2]) || !IsDigit(text[3]))
+        return false;
+    const int hour = (text[0] - '0') * 10 + (text[1] - '0');
+    const int minute = (text[2] - '0') * 10 + (text[3] - '0');
+    if (hour > 23 || minute > 59)
+        return false;
+    time = hour * 100 + minute;
+    return true;
 }
 
 // Steps over the line that starts at line, up to just after its LF. True when it is a record: a
-// line of exactly five characters once its LF or CR LF is removed; time is then its first four
-// characters read as atoi does and letter its fifth.
+// line of exactly five characters once its LF or CR LF is removed, the first four a clock time;
+// time is then that time HHMM as a number and letter the fifth character.
 bool ReadRecordLine(const char*& line, const char* logEnd, int& time, char& letter)
 {
-    // A line as the recorder writes it, four digits, a letter and CR LF, is taken without a
-    // search: a month holds tens of thousands of them.
-    if (logEnd - line >= 7 && line[5] == '\r' && line[6] == '\n' && IsDigit(line[0]) && IsDigit(line[1]) &&
-        IsDigit(line[2]) && IsDigit(line[3]) && line[4] != '\n') {
-        time = ReadFourDigits(line);
+    // A line as the recorder writes it, a time, a letter and CR LF, is taken without a search: a
+    // month holds tens of thousands of them.
+    if (logEnd - line >= 7 && line[5] == '\r' && line[6] == '\n' && line[4] != '\n' &&
+        ReadClockTime(line, time)) {
         letter = line[4];
         line += 7;
         return true;
@@ -41,16 +48,15 @@ bool ReadRecordLine(const char*& line, const char* logEnd, int& time, char& lett
     if (newline != nullptr && length > 0 && lineEnd[-1] == '\r')
         --length;  // CR LF ends a line as LF does
     line = newline != nullptr ? lineEnd + 1 : logEnd;
-    if (length != 5)
+    if (length != 5 || !ReadClockTime(start, time))
         return false;
-    time = ReadAtoi(std::string_view(start, 4));
     letter = start[4];
     return true;
 }
 
 void SetCell(char (&cell)[5], int time)
 {
-    // A time read from four characters is -999 to 9999: four characters again.
+    // A clock time 0 to 2359: four characters again.
     char text[16];
     std::snprintf(text, sizeof text, "%04d", time);
     std::memcpy(cell, text, 4);
@@ -121,7 +127,7 @@ void CActivitySummary::SummarizeDay(int day, const std::string& log)
     int time = 0;
     char letter = 0;
     for (const char* line = log.data(); line < logEnd;) {
-        // Only a line of exactly five characters is a record; anything else is skipped.
+        // Only a line of exactly five characters starting with a clock time is a record.
         if (!ReadRecordLine(line, logEnd, time, letter))
             continue;
         earliest = std::min(earliest, time);

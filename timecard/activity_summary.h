@@ -3,7 +3,9 @@
 // a screen saver ran):
 //     startup  the earliest record        start  the earliest A record
 //     stop     the latest A record        end    the latest record
-// Each time is four digits HHMM ("%04d"), or empty.
+// Each time is four digits HHMM ("%04d"), or empty. A line is a record only when it is five
+// characters long and its first four are a clock time 0000 to 2359, as the recorder writes them;
+// any other line is skipped.
 #pragma once
 
 #include <string>

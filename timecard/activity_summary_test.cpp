@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iterator>
+
 #include "platform/file_system.h"
 #include "tests/temp_folder.h"
 
@@ -54,11 +57,11 @@ TEST_F(ActivitySummaryTest, DerivesTheFourTimesOfEachDayFromItsLog)
         {"0705", "930A\r\n\r\n09300A\r\n", {"", "", "", ""}},
         {"0706", "9999A\r\n", {"", "", "", ""}},
         {"0707", "", {"", "", "", ""}},
-        {"0708", "12:3A\r\n", {"0012", "0012", "0012", "0012"}},
+        {"0708", "12:3A\r\n0800S\r\n", {"0800", "", "", "0800"}},
         {"0709", "0900a\r\n1000s\r\n", {"0900", "", "", "1000"}},
-        {"0710", " 930A\r\n0945A", {"0930", "0930", "0945", "0945"}},  // the last line needs no line end
+        {"0710", "0930A\r\n0945A", {"0930", "0930", "0945", "0945"}},  // the last line needs no line end
         {"0711", "0900A\r\r\n1000A\r\n", {"1000", "1000", "1000", "1000"}},  // 0900A CR is six characters
-        {"0712", "0900A\r\n9999S\r\n", {"0900", "0900", "0900", "9999"}},
+        {"0712", "0900A\r\n9999S\r\n", {"0900", "0900", "0900", "0900"}},
         {"0713", "0000A\r\n2359A\r\n", {"0000", "0000", "2359", "2359"}},
         {"0716", "0900\r\r\n", {"0900", "", "", "0900"}},  // five characters, the fifth a CR
         {"0717", "09\n00\r\n1000A\n", {"1000", "1000", "1000", "1000"}},
@@ -73,6 +76,25 @@ TEST_F(ActivitySummaryTest, DerivesTheFourTimesOfEachDayFromItsLog)
     // Days without a log, days 29 to 31 of a shorter month among them, stay empty.
     for (int day : {13, 14, 28, 29, 30})
         EXPECT_EQ(TimesOf(summary, day), Times{}) << day;
+}
+
+TEST_F(ActivitySummaryTest, ALineCountsOnlyWhenItsFirstFourCharactersAreAClockTime)
+{
+    // Each log holds one line that is not a record and the recorder's 1000S: only 1000 counts.
+    const char* const notTimes[] = {" -12A", "-012A", "12:3A", " 930A", "+930A", "12 3A", "2400A",
+                                    "0960A", "9999A", "0x10A", "１２A"};
+    for (size_t day = 0; day < std::size(notTimes); ++day) {
+        char stem[8];
+        std::snprintf(stem, sizeof stem, "07%02zu", day + 1);
+        WriteTestFile(LogPath(stem), std::string(notTimes[day]) + "\r\n1000S\r\n");
+    }
+    WriteTestFile(LogPath("0720"), "0000A\r\n2359A\r\n2359S\n");  // the ends of the day do count
+    CActivitySummary summary;
+    summary.SetFolder(m_folder);
+    ASSERT_TRUE(summary.ReadLogs());
+    for (size_t day = 0; day < std::size(notTimes); ++day)
+        EXPECT_EQ(TimesOf(summary, static_cast<int>(day)), (Times{"1000", "", "", "1000"})) << notTimes[day];
+    EXPECT_EQ(TimesOf(summary, 19), (Times{"0000", "0000", "2359", "2359"}));
 }
 
 TEST_F(ActivitySummaryTest, GettersOutsideTheMonthGiveEmptyTexts)

@@ -34,6 +34,14 @@ std::string MakeLogFolderPath(const std::string& recordFolder, int year, int mon
     return MakeMonthPath(recordFolder, year, month, "");
 }
 
+int CountDaysInMonth(int year, int month)
+{
+    int days = 0;
+    for (COleDateTime date; days < CTimeCardData::kDays && date.SetDateTime(year, month, days + 1, 0, 0, 0);)
+        ++days;
+    return days;
+}
+
 bool ReadMonthFile(CTimeCardData& data, const std::string& recordFolder, int year, int month)
 {
     if (!data.SetPath(MakeTimeCardPath(recordFolder, year, month))) {
@@ -42,7 +50,7 @@ bool ReadMonthFile(CTimeCardData& data, const std::string& recordFolder, int yea
         data.Clear();
         return false;
     }
-    return data.ReadMonth();
+    return data.ReadMonth() && data.RejectLinesPast(CountDaysInMonth(year, month));
 }
 
 MonthRows AssembleMonth(CTimeCardData& data, const std::string& recordFolder, int year, int month,

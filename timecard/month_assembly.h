@@ -15,8 +15,9 @@
 //     data.SaveMonth();                         // optional: writes the month's file
 //
 // Neither step writes anything; only SaveMonth does, and when the file had not read whole it
-// first keeps the file's content beside it as YYYYMM.tsv.bak. Paths are the program's Windows
-// paths: the record folder, then data\YYYYMM.tsv and data\YYYYMM\MMDD.log.
+// first keeps the file's content beside it as YYYYMM.tsv.001.bak (then .002.bak, ...).
+// Paths are the program's Windows paths: the record folder, then data\YYYYMM.tsv and
+// data\YYYYMM\MMDD.log.
 #pragma once
 
 #include <array>
@@ -46,11 +47,15 @@ using MonthRows = std::array<DayRow, CTimeCardData::kDays>;
 std::string MakeTimeCardPath(const std::string& recordFolder, int year, int month);
 std::string MakeLogFolderPath(const std::string& recordFolder, int year, int month);
 
+// The days of the month: 28 to 31; 0 for no month.
+int CountDaysInMonth(int year, int month);
+
 // Points the record at the month's time-card file and reads it (CTimeCardData::ReadMonth). False
 // when the file exists but did not read whole: the record then holds the lines before the
-// rejected one, or nothing. A path too long to be a file's is a failure as well; the record is
-// then cleared and left without a path, so that nothing of the month can be saved over another
-// month's file.
+// rejected one, or nothing. A line past the month's last day (a 31st line in June) is rejected
+// too, since the month can neither show nor save it. A path too long to be a file's is a
+// failure as well; the record is then cleared and left without a path, so that nothing of the
+// month can be saved over another month's file.
 bool ReadMonthFile(CTimeCardData& data, const std::string& recordFolder, int year, int month);
 
 // Derives the log times of the month, merges them with what the record holds and returns the 31

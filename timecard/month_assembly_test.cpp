@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/file_system.h"
 #include "tests/temp_folder.h"
@@ -172,7 +173,7 @@ TEST_F(MonthAssemblyTest, AfterAReadFailureTheMonthIsBuiltFromTheReadPartAndTheL
 
     // Saving keeps the unread file beside the new one.
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_EQ(ReadTestFile(m_record + "\\data\\200807.tsv.bak"), original);
+    EXPECT_EQ(ReadTestFile(m_record + "\\data\\200807.tsv.001.bak"), original);
     CTimeCardData back;
     EXPECT_TRUE(ReadMonthFile(back, m_record, 2008, 7));
 }
@@ -195,6 +196,59 @@ TEST_F(MonthAssemblyTest, AFilePathTooLongIsAReadFailureAndLeavesNoPathToSaveTo)
     ASSERT_EQ(m_data.GetRejectedLine(), 1);
     EXPECT_FALSE(ReadMonthFile(m_data, deep, 2008, 8));
     EXPECT_EQ(m_data.GetRejectedLine(), 0);
+}
+
+TEST_F(MonthAssemblyTest, ALinePastAShortMonthsLastDayIsAReadFailureAndKeptBeforeTheSave)
+{
+    // June has 30 days: the 31st line, whatever its date, has no day to show it or to save it.
+    const struct {
+        const char* what;
+        int year, month;
+        int lines;
+        const char* lastDate;
+        int rejected;
+    } cases[] = {
+        {"June, a 31st line of no date", 2008, 6, 31, "2008/06/31", 31},
+        {"June, a 31st line of a real date", 2007, 6, 31, "2007/07/01", 31},
+        {"February of a leap year, 30 lines", 2008, 2, 30, "2008/02/30", 30},
+        {"February, 29 lines", 2009, 2, 29, "2009/02/29", 29},
+    };
+    for (const auto& c : cases) {
+        char name[8];
+        std::snprintf(name, sizeof name, "%04d%02d", c.year, c.month);
+        std::string original;
+        for (int line = 1; line < c.lines; ++line)
+            original += "2008/06/01\t\t\t\t\t\t\t" + std::to_string(line) + "\r\n";
+        original += std::string(c.lastDate) + "\t09:00\t18:00\t\t\t\t\t月末の行\r\n";
+        WriteCard(name, original);
+
+        EXPECT_FALSE(ReadMonthFile(m_data, m_record, c.year, c.month)) << c.what;
+        EXPECT_EQ(m_data.GetRejectedLine(), c.rejected) << c.what;
+        EXPECT_EQ(m_data.m_remarks[c.rejected - 2], std::to_string(c.rejected - 1)) << c.what;
+        EXPECT_EQ(m_data.m_remarks[c.rejected - 1], "") << c.what;
+        AssembleMonth(m_data, m_record, c.year, c.month, k15July2008);  // the user chose to go on
+        ASSERT_TRUE(m_data.SaveMonth()) << c.what;
+        EXPECT_EQ(ReadTestFile(m_record + "\\data\\" + name + ".tsv.001.bak"), original) << c.what;
+        const std::string saved = ReadCard(name);
+        EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), c.rejected - 1) << c.what;
+        EXPECT_TRUE(ReadMonthFile(m_data, m_record, c.year, c.month)) << c.what;
+    }
+    // A month's own lines, all 30 of them, read whole.
+    std::string june;
+    for (int line = 1; line <= 30; ++line)
+        june += "2008/06/01\t\t\t\t\t\t\t\r\n";
+    WriteCard("200806", june);
+    EXPECT_TRUE(ReadMonthFile(m_data, m_record, 2008, 6));
+}
+
+TEST(MonthDays, AreCountedFromTheCalendar)
+{
+    const struct {
+        int year, month, days;
+    } cases[] = {{2008, 7, 31}, {2008, 6, 30}, {2008, 2, 29}, {2009, 2, 28}, {1900, 2, 28}, {2000, 2, 29},
+                 {2008, 13, 0}, {2008, 0, 0}, {99, 1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CountDaysInMonth(c.year, c.month), c.days) << c.year << "/" << c.month;
 }
 
 TEST(MonthPaths, AreBelowTheDataFolder)

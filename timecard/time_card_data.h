@@ -1,11 +1,8 @@
 // The time card of one month in memory: 31 day slots (slot i is day i + 1 of the month; the slot,
 // not the date stored in it, decides the day), each with a date and the seven texts of the day
 // list, and the path of the month's time-card file. Texts are code page 932 bytes, stored exactly
-// as received; nothing here checks their form.
-//
-// The time-card file holds one line per day, in slot order:
-//     date TAB clock-in TAB clock-out TAB startup TAB start TAB stop TAB end TAB remarks CR LF
-// the date written "%04d/%02d/%02d", times "HH:MM" or empty.
+// as received; nothing here checks their form. The file's form and its backup rule are in
+// time_card_file.h.
 #pragma once
 
 #include <string>
@@ -43,11 +40,17 @@ public:
     // The file is held open without sharing only while it is read.
     bool ReadMonth();
 
+    // After a whole read, for a month of `days` days: a line read into a slot past the month's
+    // last day is one that saving would drop. With such a line the read did not go whole after
+    // all: the slots from it on are cleared, GetRejectedLine names it, saving first keeps the
+    // file, and the result is false.
+    bool RejectLinesPast(int days);
+
     // Writes every slot with a valid date after 1970 as one line, in place of the file's content
     // in one step: the previous file stays exactly as it was when anything fails, and the result
     // is then false. Fields holding TAB, CR or LF are written with a blank in their place, so
     // every file written here reads back whole. When the last ReadMonth of this path did not read
-    // the file whole, its content is first kept beside it as <path>.bak, and nothing is written
+    // the file whole, its content is first kept beside it (KeepBackup), and nothing is written
     // unless that copy was made.
     bool SaveMonth();
 
@@ -56,8 +59,8 @@ public:
     // accepted). False, storing nothing, when the line has another form.
     bool ParseLine(int day, std::string_view line);
 
-    // The 1-based number of the line the last ReadMonth rejected; 0 when it rejected none, and
-    // after the path changed.
+    // The 1-based number of the line the last ReadMonth (or RejectLinesPast) rejected; 0 when it
+    // rejected none, and after the path changed.
     int GetRejectedLine() const { return m_nRejectedLine; }
 
     COleDateTime m_date[kDays];
@@ -70,8 +73,11 @@ public:
     std::string m_remarks[kDays];
 
 private:
+    void ClearSlot(int day);
+
     char m_path[kMaxPath + 1];
     // The file at m_path holds lines the record does not: keep a copy before overwriting it.
     bool m_bUnreadContent = false;
     int m_nRejectedLine = 0;
+    int m_nLineCount = 0;  // the lines the last ReadMonth stored
 };

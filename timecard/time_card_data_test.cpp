@@ -62,3 +62,42 @@ TEST(TimeCardData, ClearInvalidatesDatesEmptiesTextsAndKeepsThePath)
     }
     EXPECT_STREQ(data.GetPath(), "C:\\data\\200807.tsv");
 }
+
+TEST(TimeCardLine, AcceptsEightFieldsWithAThreePartDate)
+{
+    const struct {
+        std::string line;
+        bool accepted;
+        bool dateValid;
+    } cases[] = {
+        {"2008/07/01\t09:00\t18:00\t\t\t\t\t", true, true},
+        {"2008/7/1\t\t\t\t\t\t\t", true, true},
+        {" 2008/ 7/1x\t\t\t\t\t\t\t", true, true},
+        {"2008/02/30\tany\ttext\t\t\t\t\tkept", true, false},
+        {"x/y/z\t\t\t\t\t\t\t", true, false},
+        {"2008-07-01\t\t\t\t\t\t\t", false, false},
+        {"2008/07\t\t\t\t\t\t\t", false, false},
+        {"2008/07/01/02\t\t\t\t\t\t\t", false, false},
+        {"2008/07/01\t\t\t\t\t\t", false, false},
+        {"2008/07/01\t\t\t\t\t\t\ta\tb", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        CTimeCardData data;
+        data.m_remarks[5] = "before";
+        EXPECT_EQ(data.ParseLine(5, c.line), c.accepted) << c.line;
+        if (c.accepted) {
+            EXPECT_EQ(data.m_date[5].IsValid(), c.dateValid) << c.line;
+        } else {
+            EXPECT_EQ(data.m_remarks[5], "before") << c.line;  // nothing stored
+            EXPECT_EQ(data.m_date[5].GetYear(), 1899) << c.line;
+        }
+    }
+    CTimeCardData data;
+    ASSERT_TRUE(data.ParseLine(5, "2008/02/30\tany\ttext\t\t\t\t\tkept"));
+    EXPECT_EQ(data.m_clockIn[5], "any");
+    EXPECT_EQ(data.m_clockOut[5], "text");
+    EXPECT_EQ(data.m_remarks[5], "kept");
+    EXPECT_FALSE(data.ParseLine(31, "2008/07/01\t\t\t\t\t\t\t"));
+    EXPECT_FALSE(data.ParseLine(-1, "2008/07/01\t\t\t\t\t\t\t"));
+}

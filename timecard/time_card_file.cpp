@@ -1,109 +1,87 @@
-// Reading and writing the month's time-card file.
-#include "timecard/time_card_data.h"
+#include "timecard/time_card_file.h"
 
 #include <cstdio>
 
-#include "platform/file_system.h"
 #include "platform/atoi_text.h"
+#include "platform/file_system.h"
 #include "timecard/field_text.h"
 
 namespace {
 
 constexpr size_t kFieldCount = 8;
-
-// Keeps the file's present content beside it as <path>.bak. True when the copy was made or there
-// is no file to keep.
-bool KeepBackup(const std::string& path)
-{
-    if (!PathExists(path))
-        return true;
-    std::string content;
-    return ReadWholeFile(path, content) && ReplaceFileContents(path + ".bak", content);
-}
+// Three digits keep the names in order; a thousandth damaged read of one month is not expected.
+constexpr int kMaxBackups = 999;
 
 }  // namespace
 
-bool CTimeCardData::ReadMonth()
+std::vector<std::string_view> SplitCardLines(std::string_view content)
 {
-    m_nRejectedLine = 0;
-    if (m_path[0] == '\0')
-        return true;
-    Clear();
-    if (!PathExists(m_path)) {
-        m_bUnreadContent = false;
-        return true;
+    std::vector<std::string_view> lines;
+    while (!content.empty()) {
+        const size_t newline = content.find('\n');
+        std::string_view line = content.substr(0, newline);
+        content.remove_prefix(newline == std::string_view::npos ? content.size() : newline + 1);
+        if (newline != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);  // CR LF as well as LF ends a line
+        lines.push_back(line);
     }
-    std::string content;
-    if (!ReadFileExclusive(m_path, content)) {
-        m_bUnreadContent = true;
-        return false;
-    }
-    int line = 0;
-    for (size_t start = 0; start < content.size(); ++line) {
-        size_t end = content.find('\n', start);
-        const size_t next = end == std::string::npos ? content.size() : end + 1;
-        if (end == std::string::npos)
-            end = content.size();
-        else if (end > start && content[end - 1] == '\r')
-            --end;  // CR LF as well as LF ends a line
-        // Lines past the 31 slots are not ignored: saving would drop them without a word.
-        if (line >= kDays || !ParseLine(line, std::string_view(content).substr(start, end - start))) {
-            m_nRejectedLine = line + 1;
-            m_bUnreadContent = true;
-            return false;
-        }
-        start = next;
-    }
-    m_bUnreadContent = false;
-    return true;
+    return lines;
 }
 
-bool CTimeCardData::ParseLine(int day, std::string_view line)
+bool ParseCardLine(std::string_view line, TimeCardLine& result)
 {
-    if (static_cast<unsigned>(day) >= static_cast<unsigned>(kDays))
-        return false;
     const std::vector<std::string> fields = SplitString(line, "\t");
     if (fields.size() != kFieldCount)
         return false;
     const std::vector<std::string> date = SplitString(fields[0], "/");
     if (date.size() != 3)
         return false;
-    m_date[day].SetDateTime(ReadAtoi(date[0]), ReadAtoi(date[1]), ReadAtoi(date[2]), 0, 0, 0);
-    m_clockIn[day] = fields[1];
-    m_clockOut[day] = fields[2];
-    m_startup[day] = fields[3];
-    m_start[day] = fields[4];
-    m_stop[day] = fields[5];
-    m_end[day] = fields[6];
-    m_remarks[day] = fields[7];
+    result.year = ReadAtoi(date[0]);
+    result.month = ReadAtoi(date[1]);
+    result.day = ReadAtoi(date[2]);
+    for (size_t text = 0; text < result.texts.size(); ++text)
+        result.texts[text] = fields[text + 1];
     return true;
 }
 
-bool CTimeCardData::SaveMonth()
+std::string FormatCardLine(const TimeCardLine& line)
 {
-    if (m_path[0] == '\0')
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d/%02d/%02d", line.year, line.month, line.day);
+    std::string text = date;
+    for (const std::string& field : line.texts) {
+        text += '\t';
+        text += MakeFieldText(field);
+    }
+    text += "\r\n";
+    return text;
+}
+
+std::string MakeBackupPath(const std::string& path, int generation)
+{
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%03d.bak", generation);
+    return path + suffix;
+}
+
+bool KeepBackup(const std::string& path)
+{
+    if (!PathExists(path))
         return true;
     std::string content;
-    for (int day = 0; day < kDays; ++day) {
-        const COleDateTime& date = m_date[day];
-        if (!date.IsValid() || date.GetYear() <= 1970)
+    if (!ReadWholeFile(path, content))
+        return false;
+    // The next number after the newest copy, even when an older one was deleted, so that the
+    // names keep sorting by age.
+    int newest = 0;
+    for (int generation = 1; generation <= kMaxBackups; ++generation) {
+        const std::string backup = MakeBackupPath(path, generation);
+        if (!PathExists(backup))
             continue;
-        char dateText[32];
-        std::snprintf(dateText, sizeof dateText, "%04d/%02d/%02d", date.GetYear(), date.GetMonth(), day + 1);
-        content += dateText;
-        for (const std::string* text : {&m_clockIn[day], &m_clockOut[day], &m_startup[day], &m_start[day],
-                                        &m_stop[day], &m_end[day], &m_remarks[day]}) {
-            content += '\t';
-            content += MakeFieldText(*text);
-        }
-        content += "\r\n";
+        newest = generation;
+        std::string kept;
+        if (ReadWholeFile(backup, kept) && kept == content)
+            return true;
     }
-    // A file that did not read whole still holds what the user has not seen: never overwrite it
-    // without a copy.
-    if (m_bUnreadContent && !KeepBackup(m_path))
-        return false;
-    if (!ReplaceFileContents(m_path, content))
-        return false;
-    m_bUnreadContent = false;
-    return true;
+    return newest < kMaxBackups && ReplaceFileContents(MakeBackupPath(path, newest + 1), content);
 }

@@ -23,7 +23,7 @@ protected:
     {
         EXPECT_EQ(ReadTestFile(m_path), previous) << what;
         EXPECT_FALSE(PathExists(m_path + ".tmp")) << what;
-        EXPECT_FALSE(PathExists(m_path + ".bak")) << what;
+        EXPECT_FALSE(PathExists(m_path + ".001.bak")) << what;
     }
 
     CTempFolder m_temp;
@@ -44,7 +44,7 @@ TEST_F(TimeCardFileFaultTest, ASaveThatRunsOutOfDiskFailsAndLeavesThePreviousFil
         // Read whole: the new month is what does not fit.
         {"the new content", "2008/07/01\t09:00\t18:00\t\t\t\t\t大事\r\n", true},
         // Did not read whole: the copy kept before overwriting is what does not fit.
-        {"the .bak copy", "2008/07/01\t" + std::string(150, 'x') + "\r\n", false},
+        {"the kept copy", "2008/07/01\t" + std::string(150, 'x') + "\r\n", false},
     };
     for (const auto& c : cases) {
         WriteTestFile(m_path, c.previous);

@@ -1,4 +1,5 @@
 #include "timecard/time_card_data.h"
+#include "timecard/time_card_file.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST_F(TimeCardFileTest, WritesOneLineOfEightFieldsPerDay)
     EXPECT_EQ(CountLines(file), 31);
     EXPECT_EQ(file.substr(file.size() - 19), "2008/07/31\t\t\t\t\t\t\t\r\n");
     EXPECT_FALSE(PathExists(m_path + ".tmp"));
-    EXPECT_FALSE(PathExists(m_path + ".bak"));
+    EXPECT_FALSE(PathExists(m_path + ".001.bak"));
 }
 
 TEST_F(TimeCardFileTest, WritesOnlyValidDatesAfter1970)
@@ -137,45 +138,6 @@ TEST_F(TimeCardFileTest, StoresEachLineInTheSlotOfItsPosition)
     EXPECT_TRUE(m_data.m_date[2].IsValid());
     EXPECT_EQ(m_data.m_date[2].GetMonth(), 7);
     EXPECT_FALSE(m_data.m_date[3].IsValid());
-}
-
-TEST(TimeCardLine, AcceptsEightFieldsWithAThreePartDate)
-{
-    const struct {
-        std::string line;
-        bool accepted;
-        bool dateValid;
-    } cases[] = {
-        {"2008/07/01\t09:00\t18:00\t\t\t\t\t", true, true},
-        {"2008/7/1\t\t\t\t\t\t\t", true, true},
-        {" 2008/ 7/1x\t\t\t\t\t\t\t", true, true},
-        {"2008/02/30\tany\ttext\t\t\t\t\tkept", true, false},
-        {"x/y/z\t\t\t\t\t\t\t", true, false},
-        {"2008-07-01\t\t\t\t\t\t\t", false, false},
-        {"2008/07\t\t\t\t\t\t\t", false, false},
-        {"2008/07/01/02\t\t\t\t\t\t\t", false, false},
-        {"2008/07/01\t\t\t\t\t\t", false, false},
-        {"2008/07/01\t\t\t\t\t\t\ta\tb", false, false},
-        {"", false, false},
-    };
-    for (const auto& c : cases) {
-        CTimeCardData data;
-        data.m_remarks[5] = "before";
-        EXPECT_EQ(data.ParseLine(5, c.line), c.accepted) << c.line;
-        if (c.accepted) {
-            EXPECT_EQ(data.m_date[5].IsValid(), c.dateValid) << c.line;
-        } else {
-            EXPECT_EQ(data.m_remarks[5], "before") << c.line;  // nothing stored
-            EXPECT_EQ(data.m_date[5].GetYear(), 1899) << c.line;
-        }
-    }
-    CTimeCardData data;
-    ASSERT_TRUE(data.ParseLine(5, "2008/02/30\tany\ttext\t\t\t\t\tkept"));
-    EXPECT_EQ(data.m_clockIn[5], "any");
-    EXPECT_EQ(data.m_clockOut[5], "text");
-    EXPECT_EQ(data.m_remarks[5], "kept");
-    EXPECT_FALSE(data.ParseLine(31, "2008/07/01\t\t\t\t\t\t\t"));
-    EXPECT_FALSE(data.ParseLine(-1, "2008/07/01\t\t\t\t\t\t\t"));
 }
 
 TEST_F(TimeCardFileTest, ARejectedLineKeepsTheLinesBeforeIt)
@@ -285,19 +247,48 @@ TEST_F(TimeCardFileTest, AFileThatDidNotReadWholeIsKeptAsBakBeforeItIsOverwritte
     EXPECT_FALSE(m_data.ReadMonth());
     LoadDays(m_data, 2008, 7);  // the user chose to go on; the month is assembled
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_EQ(ReadTestFile(m_path + ".bak"), original);
+    EXPECT_EQ(ReadTestFile(m_path + ".001.bak"), original);
     EXPECT_EQ(CountLines(ReadTestFile(m_path)), 31);
 
     // The copy is made once: saving again must not put the rewritten file in its place.
     m_data.m_remarks[0] = "edited";
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_EQ(ReadTestFile(m_path + ".bak"), original);
+    EXPECT_EQ(ReadTestFile(m_path + ".001.bak"), original);
 
     // A file that read whole is overwritten without a copy.
-    ASSERT_TRUE(DeleteFilePath(m_path + ".bak"));
+    ASSERT_TRUE(DeleteFilePath(m_path + ".001.bak"));
     ASSERT_TRUE(m_data.ReadMonth());
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_FALSE(PathExists(m_path + ".bak"));
+    EXPECT_FALSE(PathExists(m_path + ".001.bak"));
+}
+
+TEST_F(TimeCardFileTest, EachDamagedContentIsKeptInACopyOfItsOwnThatSortsByAge)
+{
+    const std::string first = "2008/07/01\tbroken\r\n";
+    const std::string second = "2008/07/01\t09:00\t18:00\t\t\t\t\t\r\nbroken again\r\n";
+    // Each time the file is damaged, read, the user goes on and the month is saved.
+    const auto damageReadAndSave = [&](const std::string& content) {
+        WriteTestFile(m_path, content);
+        EXPECT_FALSE(m_data.ReadMonth());
+        LoadDays(m_data, 2008, 7);
+        EXPECT_TRUE(m_data.SaveMonth());
+    };
+    damageReadAndSave(first);
+    damageReadAndSave(second);
+    EXPECT_EQ(ReadTestFile(m_path + ".001.bak"), first);
+    EXPECT_EQ(ReadTestFile(m_path + ".002.bak"), second);
+
+    // Content already kept needs no second copy.
+    damageReadAndSave(first);
+    damageReadAndSave(second);
+    EXPECT_FALSE(PathExists(m_path + ".003.bak"));
+
+    // A copy the user deleted leaves its number unused: a new one still sorts after the others.
+    ASSERT_TRUE(DeleteFilePath(m_path + ".001.bak"));
+    damageReadAndSave("third\r\n");
+    EXPECT_FALSE(PathExists(m_path + ".001.bak"));
+    EXPECT_EQ(ReadTestFile(m_path + ".003.bak"), "third\r\n");
+    EXPECT_EQ(ReadTestFile(m_path + ".002.bak"), second);
 }
 
 TEST_F(TimeCardFileTest, AFileThatCouldNotBeOpenedIsKeptAsBakAsWell)
@@ -311,7 +302,7 @@ TEST_F(TimeCardFileTest, AFileThatCouldNotBeOpenedIsKeptAsBakAsWell)
     }
     LoadDays(m_data, 2008, 7);
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_EQ(ReadTestFile(m_path + ".bak"), original);
+    EXPECT_EQ(ReadTestFile(m_path + ".001.bak"), original);
 }
 
 TEST_F(TimeCardFileTest, WithoutTheBakCopyTheFileIsNotOverwritten)
@@ -320,7 +311,7 @@ TEST_F(TimeCardFileTest, WithoutTheBakCopyTheFileIsNotOverwritten)
     WriteTestFile(m_path, original);
     EXPECT_FALSE(m_data.ReadMonth());
     LoadDays(m_data, 2008, 7);
-    ASSERT_TRUE(CreateFolder(m_path + ".bak"));  // the copy cannot be made
+    ASSERT_TRUE(CreateFolder(m_path + ".001.bak.tmp"));  // the copy cannot be made
     EXPECT_FALSE(m_data.SaveMonth());
     EXPECT_EQ(ReadTestFile(m_path), original);
 }
@@ -335,5 +326,44 @@ TEST_F(TimeCardFileTest, TheBakRuleFollowsThePath)
     ASSERT_TRUE(m_data.SetPath(august));
     LoadDays(m_data, 2008, 8);
     ASSERT_TRUE(m_data.SaveMonth());
-    EXPECT_FALSE(PathExists(august + ".bak"));
+    EXPECT_FALSE(PathExists(august + ".001.bak"));
+}
+
+TEST(TimeCardFileLines, SplitAtLfOrCrLf)
+{
+    const struct {
+        std::string content;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\n", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},  // an empty line is a line; the last needs no end
+        {"a\r\r\n", {"a\r"}},            // only the CR before the LF belongs to the end
+        {"a\rb", {"a\rb"}},
+        {"\n", {""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitCardLines(c.content), c.lines) << c.content;
+}
+
+TEST(TimeCardFileLines, ReadTheDatesNumbersAndSevenTextsAndWriteThemBack)
+{
+    TimeCardLine line;
+    ASSERT_TRUE(ParseCardLine("2008/7/01\t09:12\t18:40\t08:55\t09:12\t18:40\t18:45\t表示の確認", line));
+    EXPECT_EQ(line.year, 2008);
+    EXPECT_EQ(line.month, 7);
+    EXPECT_EQ(line.day, 1);
+    EXPECT_EQ(line.texts, (TimeCardTexts{"09:12", "18:40", "08:55", "09:12", "18:40", "18:45", "表示の確認"}));
+    EXPECT_EQ(FormatCardLine(line), "2008/07/01\t09:12\t18:40\t08:55\t09:12\t18:40\t18:45\t表示の確認\r\n");
+
+    // The numbers need not form a date; texts that would break the line are written as blanks.
+    const TimeCardLine odd{2008, 2, 30, {"a\tb", "\r", "\n", "", "", "", "ソ"}};
+    EXPECT_EQ(FormatCardLine(odd), "2008/02/30\ta b\t \t \t\t\t\tソ\r\n");
+    TimeCardLine back;
+    ASSERT_TRUE(ParseCardLine(SplitCardLines(FormatCardLine(odd))[0], back));
+    EXPECT_EQ(back.day, 30);
+    EXPECT_EQ(back.texts[6], "ソ");
+
+    for (const char* wrong : {"", "2008/07/01\t\t\t\t\t\t", "2008-07-01\t\t\t\t\t\t\t"})
+        EXPECT_FALSE(ParseCardLine(wrong, back)) << wrong;
 }

@@ -1,10 +1,11 @@
 #include "tools/card_command.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "platform/atoi_text.h"
 #include "platform/date_time.h"
 #include "platform/file_system.h"
-#include "platform/atoi_text.h"
 #include "platform/mbstring.h"
 #include "timecard/field_text.h"
 #include "timecard/month_assembly.h"
@@ -32,15 +33,22 @@ bool AreDigits(std::string_view text)
     return true;
 }
 
-// YYYYMM with a month 01 to 12, in a year the calendar of the time card knows.
-bool ReadYearMonth(std::string_view text, int& year, int& month)
+// YYYYMM with a month 01 to 12, in a year the calendar of the time card knows; otherwise false
+// with the reason.
+bool ReadYearMonth(const std::string& text, int& year, int& month, std::string& reason)
 {
-    if (text.size() != 6 || !AreDigits(text))
+    if (text.size() != 6 || !AreDigits(text) || ReadAtoi(text.substr(4, 2)) < 1 || ReadAtoi(text.substr(4, 2)) > 12) {
+        reason = "the month is YYYYMM with a month 01 to 12, not " + text;
         return false;
+    }
     year = ReadAtoi(text.substr(0, 4));
     month = ReadAtoi(text.substr(4, 2));
     COleDateTime first;
-    return month >= 1 && month <= 12 && first.SetDateTime(year, month, 1, 0, 0, 0);
+    if (!first.SetDateTime(year, month, 1, 0, 0, 0)) {
+        reason = "the year " + text.substr(0, 4) + " is outside 0100 to 9999";
+        return false;
+    }
+    return true;
 }
 
 // YYYY-MM-DD naming a real date.
@@ -61,6 +69,34 @@ std::string TrimFolder(std::string folder)
     while (!folder.empty() && (ReverseFindMultiByte(folder, '\\') == folder.size() - 1 || folder.back() == '/'))
         folder.pop_back();
     return folder;
+}
+
+// The last name of the folder, or the whole folder when it has no separator.
+std::string_view GetLastName(std::string_view folder)
+{
+    // npos + 1 is 0: a separator not found counts as none.
+    const size_t separator = std::max(ReverseFindMultiByte(folder, '\\') + 1, ReverseFindMultiByte(folder, '/') + 1);
+    return folder.substr(separator);
+}
+
+// A wrong folder would print every month as empty, as if nothing had been recorded: the folder
+// must be one that holds the data folder. False with the reason otherwise.
+bool CheckRecordFolder(const std::string& folder, std::string& reason)
+{
+    const std::string path = folder.empty() ? "\\" : folder;
+    const char* problem = nullptr;
+    if (!PathExists(path))
+        problem = " does not exist";
+    else if (!FolderExists(path))
+        problem = " is a file, not a folder";
+    else if (FolderExists(path + "\\data"))
+        return true;
+    else if (GetLastName(folder) == "data")
+        problem = " is the data folder itself; give the folder that holds it";
+    else
+        problem = " holds no data folder";
+    reason = "the record folder " + ShowPath(path) + problem + " (--record-folder is the folder that holds data)";
+    return false;
 }
 
 // Reads the arguments; on a mistake returns false with the reason.
@@ -112,8 +148,7 @@ bool ReadArguments(const std::vector<std::string>& args, CardArguments& result, 
         } else if (haveMonth) {
             reason = "one month only, not also " + arg;
             return false;
-        } else if (!ReadYearMonth(arg, result.year, result.month)) {
-            reason = "the month is YYYYMM with a month 01 to 12, not " + arg;
+        } else if (!ReadYearMonth(arg, result.year, result.month, reason)) {
             return false;
         } else {
             haveMonth = true;
@@ -127,12 +162,7 @@ bool ReadArguments(const std::vector<std::string>& args, CardArguments& result, 
         reason = "the month YYYYMM is missing";
         return false;
     }
-    // Without the folder every month would print as empty, as if nothing had been recorded.
-    if (!PathExists(result.recordFolder.empty() ? "\\" : result.recordFolder)) {
-        reason = "no record folder " + result.recordFolder;
-        return false;
-    }
-    return true;
+    return CheckRecordFolder(result.recordFolder, reason);
 }
 
 std::string FormatRows(const MonthRows& rows)
@@ -175,12 +205,14 @@ int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, st
     if (readWhole)
         return 0;
 
-    errors = "tarvelo-card: " + MakeTimeCardPath(arguments.recordFolder, arguments.year, arguments.month) + ": ";
+    errors = "tarvelo-card: " + ShowPath(MakeTimeCardPath(arguments.recordFolder, arguments.year, arguments.month)) + ": ";
     const int line = data.GetRejectedLine();
     if (line == 0)
         errors += "cannot be read";
     else if (line > CTimeCardData::kDays)
         errors += "line " + std::to_string(line) + " rejected (a month has at most 31 lines)";
+    else if (line > CountDaysInMonth(arguments.year, arguments.month))
+        errors += "line " + std::to_string(line) + " rejected (the month has " + std::to_string(line - 1) + " days)";
     else
         errors += "line " + std::to_string(line) + " rejected";
     errors += "\n";

@@ -21,6 +21,7 @@
 //     2  the month was printed from what was read and the logs, but its time-card file exists
 //        and did not read whole; one line in errors names the file and the first rejected line;
 //     1  bad arguments; one line in errors says what is wrong and how to call the command.
-// clock gives the current date when --today is not given.
+// clock gives the current date when --today is not given. args and errors are texts in the
+// program's code page; errors name files as the user's system writes them (ShowPath).
 int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, std::string& output,
                    std::string& errors);

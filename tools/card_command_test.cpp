@@ -131,6 +131,41 @@ TEST_F(CardCommandTest, BadArgumentsGiveStatus1AndOneUsageLine)
     }
 }
 
+TEST_F(CardCommandTest, AFolderThatIsNotARecordFolderIsRefusedWithWhatIsExpected)
+{
+    WriteTestFile(m_temp / "notes.txt", "not a folder");
+    ASSERT_TRUE(CreateFolder(m_temp / "empty"));
+    const struct {
+        std::string folder;
+        const char* says;
+    } cases[] = {
+        {m_temp / "notes.txt", "is a file, not a folder"},
+        {m_temp / "data", "is the data folder itself; give the folder that holds it"},
+        {m_temp / "data\\", "is the data folder itself; give the folder that holds it"},
+        {m_temp / "empty", "holds no data folder"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({"--record-folder", c.folder, "200807"}), 1) << c.folder;
+        EXPECT_EQ(m_output, "") << c.folder;
+        EXPECT_NE(m_errors.find(c.says), std::string::npos) << m_errors;
+        EXPECT_NE(m_errors.find("--record-folder is the folder that holds data"), std::string::npos) << m_errors;
+    }
+}
+
+TEST_F(CardCommandTest, AYearOutOfRangeIsNamedAsTheYear)
+{
+    for (const char* month : {"000107", "009912"}) {
+        EXPECT_EQ(Run({"--record-folder", m_temp.Path(), month}), 1) << month;
+        EXPECT_EQ(m_errors.find("tarvelo-card: the year " + std::string(month, 4) + " is outside 0100 to 9999; usage:"),
+                  0u)
+            << m_errors;
+    }
+    EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200813"}), 1);
+    EXPECT_EQ(m_errors.find("tarvelo-card: the month is YYYYMM with a month 01 to 12, not 200813;"), 0u) << m_errors;
+    EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "--encoding", "cp932", "010001"}), 0);
+    EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "--encoding", "cp932", "999912"}), 0);
+}
+
 TEST_F(CardCommandTest, AFileThatDidNotReadWholeGivesStatus2AndStillPrintsTheMonth)
 {
     WriteTestFile(Card(),
@@ -138,7 +173,7 @@ TEST_F(CardCommandTest, AFileThatDidNotReadWholeGivesStatus2AndStillPrintsTheMon
                   "2008/07/02\t09:00\r\n"
                   "2008/07/03\t10:00\t20:00\t\t\t\t\t\r\n");
     ASSERT_EQ(Run({"--record-folder", m_temp.Path(), "--today", "2008-07-15", "--encoding", "cp932", "200807"}), 2);
-    EXPECT_EQ(m_errors, "tarvelo-card: " + Card() + ": line 2 rejected\n");
+    EXPECT_EQ(m_errors, "tarvelo-card: " + ShowPath(Card()) + ": line 2 rejected\n");
     const std::vector<std::string> lines = SplitLines(m_output);
     ASSERT_EQ(lines.size(), 31u);
     EXPECT_EQ(lines[0], "07月01日(火)\t08:50\t19:00\t08:55\t09:12\t18:40\t18:45\t");
@@ -149,7 +184,15 @@ TEST_F(CardCommandTest, AFileThatDidNotReadWholeGivesStatus2AndStillPrintsTheMon
         tooLong += "2008/07/01\t\t\t\t\t\t\t\r\n";
     WriteTestFile(Card(), tooLong);
     EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200807"}), 2);
-    EXPECT_EQ(m_errors, "tarvelo-card: " + Card() + ": line 32 rejected (a month has at most 31 lines)\n");
+    EXPECT_EQ(m_errors, "tarvelo-card: " + ShowPath(Card()) + ": line 32 rejected (a month has at most 31 lines)\n");
+
+    std::string june;
+    for (int line = 1; line <= 31; ++line)
+        june += "2008/06/01\t\t\t\t\t\t\t\r\n";
+    WriteTestFile(m_temp / "data\\200806.tsv", june);
+    EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200806"}), 2);
+    EXPECT_EQ(m_errors,
+              "tarvelo-card: " + ShowPath(m_temp / "data\\200806.tsv") + ": line 31 rejected (the month has 30 days)\n");
 
     WriteTestFile(Card(), "2008/07/01\t08:50\t\t\t\t\t\t\r\n");
     {
@@ -157,19 +200,19 @@ TEST_F(CardCommandTest, AFileThatDidNotReadWholeGivesStatus2AndStillPrintsTheMon
         ASSERT_TRUE(other.Open(Card()));
         EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200807"}), 2);
     }
-    EXPECT_EQ(m_errors, "tarvelo-card: " + Card() + ": cannot be read\n");
+    EXPECT_EQ(m_errors, "tarvelo-card: " + ShowPath(Card()) + ": cannot be read\n");
     EXPECT_EQ(SplitLines(m_output).size(), 31u);
 }
 
 TEST_F(CardCommandTest, ChangesCreatesAndHoldsNoFile)
 {
-    // The dialog would save here (a past day's times from its log) and keep a .bak of the broken
+    // The dialog would save here (a past day's times from its log) and keep a copy of the broken
     // file; the tool does neither.
     const std::string broken = "2008/07/01\t\t\t\t\t\t\t\r\nbroken\r\n";
     WriteTestFile(Card(), broken);
     EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200807"}), 2);
     EXPECT_EQ(ReadTestFile(Card()), broken);
-    EXPECT_FALSE(PathExists(Card() + ".bak"));
+    EXPECT_FALSE(PathExists(Card() + ".001.bak"));
     EXPECT_FALSE(PathExists(Card() + ".tmp"));
     for (const std::string& path : {Card(), m_temp / "data\\200807\\0701.log", m_temp / "data\\200807\\0715.log"}) {
         CExclusiveFile file;

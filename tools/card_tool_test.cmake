@@ -84,6 +84,49 @@ if(NOT errors MATCHES "^tarvelo-card: [^\n]*; usage: tarvelo-card [^\n]*\n$")
 endif()
 run_card(1 --record-folder "${folder}" --colour 200807)
 
+# Record folders with Japanese names, as the user's system writes them (UTF-8 natively): the
+# last byte of each pairs with a backslash as a code page 932 lead byte if the name is not
+# converted.
+foreach(name IN ITEMS タイムカード 月 勤怠管理)
+  file(COPY "${WORK}/record/data" DESTINATION "${WORK}/record/${name}")
+  if(EMULATOR)
+    set(japanese "${folder}\\${name}")
+  else()
+    set(japanese "${folder}/${name}")
+  endif()
+  run_card(0 --record-folder "${japanese}" --today 2008-07-15 200807)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/stdout" "${SOURCE}/expected-200807-utf8.txt"
+    RESULT_VARIABLE different)
+  if(different)
+    file(READ "${WORK}/stdout" got)
+    message(FATAL_ERROR "the record folder ${name} printed differently from expected-200807-utf8.txt:\n${got}")
+  endif()
+  # The file is named as the system writes it: natively with slashes, in UTF-8.
+  run_card(2 --record-folder "${japanese}" 200808)
+  if(EMULATOR AND NOT errors MATCHES "200808\\.tsv: line 2 rejected\n$")
+    message(FATAL_ERROR "the broken file below ${name} named as: ${errors}")
+  elseif(NOT EMULATOR AND NOT errors STREQUAL "tarvelo-card: ${japanese}/data/200808.tsv: line 2 rejected\n")
+    message(FATAL_ERROR "the broken file below ${name} named as: ${errors}")
+  endif()
+  file(REMOVE_RECURSE "${WORK}/record/${name}")
+endforeach()
+
+# A name that code page 932 cannot write names no folder of the program.
+run_card(1 --record-folder "${folder}/한글" 200807)
+
+# A folder that is not a record folder: the data folder itself, or a file.
+foreach(wrong IN ITEMS data data/200807.tsv)
+  if(EMULATOR)
+    string(REPLACE "/" "\\" wrong "${wrong}")
+    run_card(1 --record-folder "${folder}\\${wrong}" 200807)
+  else()
+    run_card(1 --record-folder "${folder}/${wrong}" 200807)
+  endif()
+  if(NOT errors MATCHES "^tarvelo-card: the record folder [^\n]* \\(--record-folder is the folder that holds data\\); usage")
+    message(FATAL_ERROR "unexpected stderr for the folder ${wrong}: ${errors}")
+  endif()
+endforeach()
+
 snapshot(after)
 if(NOT before STREQUAL after)
   message(FATAL_ERROR "tarvelo-card changed files:\nbefore:\n${before}after:\n${after}")

@@ -1,13 +1,26 @@
-// How tarvelo-card's text reaches whoever runs it: bytes written unchanged (no CR put before LF
-// on Windows), and a conversion for callers who read UTF-8.
+// How tarvelo-card meets whoever runs it. Its own texts are code page 932, paths with
+// backslashes; the user's are the system's: natively UTF-8 with slashes, on Windows the ANSI
+// code page (932 on the systems the program is made for), which the A functions take as it is.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+// The command line's arguments (without the program name) as the program's texts. False with a
+// message when one holds a character that code page 932 lacks: no file of the program can be
+// named with it.
+bool ReadArguments(int argc, char** argv, std::vector<std::string>& args, std::string& errors);
+
+// The program's path as the user's system writes it, still in the program's code page: natively
+// with slashes.
+std::string ShowPath(const std::string& path);
 
 // The code page 932 text in UTF-8. Bytes that form no character of the code page are replaced,
 // not dropped.
 std::string ConvertCp932ToUtf8(std::string_view text);
 
+// Bytes written unchanged (no CR put before LF on Windows).
 void WriteStandardOutput(std::string_view bytes);
-void WriteStandardError(std::string_view bytes);
+// A message in the program's code page, written in the user's encoding.
+void WriteStandardError(std::string_view message);

@@ -20,6 +20,16 @@ void WriteBinary(FILE* stream, std::string_view bytes)
 
 }  // namespace
 
+bool ReadArguments(int argc, char** argv, std::vector<std::string>& args, std::string&)
+{
+    // argv is in the ANSI code page, the very text the A functions take for a path; on the
+    // systems the program is made for that is code page 932, its own.
+    args.assign(argv + 1, argv + argc);
+    return true;
+}
+
+std::string ShowPath(const std::string& path) { return path; }
+
 std::string ConvertCp932ToUtf8(std::string_view text)
 {
     if (text.empty())
@@ -35,4 +45,4 @@ std::string ConvertCp932ToUtf8(std::string_view text)
 }
 
 void WriteStandardOutput(std::string_view bytes) { WriteBinary(stdout, bytes); }
-void WriteStandardError(std::string_view bytes) { WriteBinary(stderr, bytes); }
+void WriteStandardError(std::string_view message) { WriteBinary(stderr, message); }

@@ -7,9 +7,13 @@
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args;
     std::string output;
     std::string errors;
+    if (!ReadArguments(argc, argv, args, errors)) {
+        WriteStandardError(errors);
+        return 1;
+    }
     const int status = RunCardCommand(args, CSystemClock(), output, errors);
     WriteStandardOutput(output);
     WriteStandardError(errors);

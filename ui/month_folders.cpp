@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/file_system.h"
 #include "platform/atoi_text.h"
+#include "platform/file_system.h"
 #include "timecard/month_label.h"
 
 bool IsMonthFolderName(std::string_view name)

@@ -491,5 +491,5 @@ TEST_F(TimeCardDlgTest, AReadFailureAnsweredYesShowsWhatWasReadAndKeepsABackup)
     m_dlg.OnLoad();
     EXPECT_EQ(m_listDays.GetItemText(0, 1), "08:50");
     EXPECT_EQ(m_listDays.GetItemText(0, 7), "出張");
-    EXPECT_EQ(ReadTestFile(m_temp / "data\\200807.tsv.bak"), "2008/07/01\t08:50\t17:00\t\t\t\t\t出張\r\nbroken\r\n");
+    EXPECT_EQ(ReadTestFile(m_temp / "data\\200807.tsv.001.bak"), "2008/07/01\t08:50\t17:00\t\t\t\t\t出張\r\nbroken\r\n");
 }
