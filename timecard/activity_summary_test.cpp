@@ -158,7 +158,7 @@ TEST_F(ActivitySummaryTest, ReadingAgainForgetsLogsThatHaveGone)
     EXPECT_EQ(TimesOf(summary, 0), Times{});
 }
 
-TEST(ActivitySummary, ReadsLogsBelowAFolderWhoseNameHasADoubleByteBackslash)
+TEST_F(ActivitySummaryTest, ReadsLogsBelowAFolderWhoseNameHasADoubleByteBackslash)
 {
     CTempFolder temp;
     const std::string folder = temp / "勤務表";

@@ -95,7 +95,7 @@ TEST_F(TimeCardFileTest, TheSlotDecidesTheDayWritten)
     EXPECT_EQ(ReadTestFile(m_path), "2008/07/05\t\t\t\t\t\t\t\r\n");
 }
 
-TEST(TimeCardFile, WithoutAPathNothingIsReadOrWritten)
+TEST_F(TimeCardFileTest, WithoutAPathNothingIsReadOrWritten)
 {
     CTimeCardData data;
     data.m_clockIn[0] = "09:00";
