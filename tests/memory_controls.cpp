@@ -80,10 +80,18 @@ int CMemoryListView::GetColumnWidth(int column) const
                                                                       : 0;
 }
 
+void CMemoryListView::Select(int row)
+{
+    const bool newlySelected = row >= 0 && row != m_selectedRow;
+    m_selectedRow = row;
+    if (newlySelected)
+        Notify(ControlEvent::SelectionChanged);
+}
+
 void CMemoryListView::DeleteAllItems()
 {
     m_rows.clear();
-    m_selectionMark = -1;
+    m_selectedRow = -1;
 }
 
 void CMemoryListView::InsertItem(int row, const std::string& text)

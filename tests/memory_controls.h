@@ -45,8 +45,8 @@ public:
     bool HasFocus() const override { return m_host.m_pFocused == this; }
 
 protected:
-    // The control's notification (EN_CHANGE, BN_CLICKED, DTN_DATETIMECHANGE, NM_CLICK) on its way
-    // to the dialog.
+    // The control's notification (EN_CHANGE, BN_CLICKED, DTN_DATETIMECHANGE, NM_CLICK,
+    // LVN_ITEMCHANGED) on its way to the dialog.
     void Notify(ControlEvent event) { m_host.Deliver(m_id, event); }
 
     std::string m_text;
@@ -132,9 +132,10 @@ public:
     void SetItemText(int row, int column, const std::string& text) override;
     std::string GetItemText(int row, int column) const override;
     int GetItemCount() const override { return static_cast<int>(m_rows.size()); }
-    int GetSelectionMark() const override { return m_selectionMark; }
-    // The selection moves to a row (or -1 for none), as the keyboard moves it: no notification.
-    void Select(int row) { m_selectionMark = row; }
+    int GetSelectedRow() const override { return m_selectedRow; }
+    // The selection moves to a row (or -1 for none), as the arrow keys, Home/End, the page keys or
+    // Ctrl+Space move it: a row newly selected raises the selection change.
+    void Select(int row);
     // The user clicks a row: it is selected, and NM_CLICK follows.
     void Click(int row)
     {
@@ -149,7 +150,7 @@ public:
     bool m_bReportStyle = false;
 
 private:
-    int m_selectionMark = -1;
+    int m_selectedRow = -1;
 };
 
 // Answers message boxes from a script and remembers every box shown. A box without a scripted

@@ -30,6 +30,7 @@ const ControlRoute<CTimeCardDlg> kRoutes[] = {
     {IDC_BUTTON_CLOSE, ControlEvent::Clicked, &CTimeCardDlg::OnCancel},
     {IDC_BUTTON_LOAD, ControlEvent::Clicked, &CTimeCardDlg::OnLoad},
     {IDC_LIST_DAYS, ControlEvent::Clicked, &CTimeCardDlg::OnClickDayList},
+    {IDC_LIST_DAYS, ControlEvent::SelectionChanged, &CTimeCardDlg::OnClickDayList},
     {IDC_CLOCK_IN, ControlEvent::Changed, &CTimeCardDlg::OnTimeChange},
     {IDC_CLOCK_OUT, ControlEvent::Changed, &CTimeCardDlg::OnTimeChange},
     {IDC_EDIT_REMARKS, ControlEvent::Changed, &CTimeCardDlg::OnChangeRemarks},
@@ -118,6 +119,7 @@ void CTimeCardDlg::SetupDayList()
 
 void CTimeCardDlg::ResetDayPanel()
 {
+    m_nPanelRow = -1;
     m_pDtpClockIn->SetTime(ZeroClockTime());
     m_pDtpClockOut->SetTime(ZeroClockTime());
     m_pEditDate->SetText("");
@@ -127,7 +129,7 @@ void CTimeCardDlg::ResetDayPanel()
 void CTimeCardDlg::RefreshDayPanel(bool enableApply)
 {
     m_pBtnApply->Enable(enableApply);
-    m_pEditDate->SetText(m_pListDays->GetItemText(m_pListDays->GetSelectionMark(), COLUMN_DATE));
+    m_pEditDate->SetText(m_pListDays->GetItemText(m_nPanelRow, COLUMN_DATE));
 }
 
 void CTimeCardDlg::ComputeSelectedDate(int row)
@@ -187,8 +189,9 @@ void CTimeCardDlg::OnLoad()
 void CTimeCardDlg::OnClickDayList()
 {
     ResetDayPanel();
-    const int row = m_pListDays->GetSelectionMark();
+    const int row = m_pListDays->GetSelectedRow();
     ComputeSelectedDate(row);
+    m_nPanelRow = row;
     m_pEditDate->SetText(m_pListDays->GetItemText(row, COLUMN_DATE));
     m_pDtpClockIn->SetTime(ParseClockTime(m_pListDays->GetItemText(row, COLUMN_CLOCK_IN)));
     m_pDtpClockOut->SetTime(ParseClockTime(m_pListDays->GetItemText(row, COLUMN_CLOCK_OUT)));
@@ -230,7 +233,7 @@ void CTimeCardDlg::SetPickerFromText(IDateTimePicker& picker, const std::string&
 
 void CTimeCardDlg::SetPickerFromColumn(IDateTimePicker& picker, int column)
 {
-    SetPickerFromText(picker, m_pListDays->GetItemText(m_pListDays->GetSelectionMark(), column));
+    SetPickerFromText(picker, m_pListDays->GetItemText(m_nPanelRow, column));
 }
 
 void CTimeCardDlg::OnSetClockInDefault() { SetPickerFromText(*m_pDtpClockIn, GetWorkStart(m_profile)); }
@@ -244,7 +247,7 @@ void CTimeCardDlg::OnApply()
 {
     if (m_pEditDate->GetText().empty())
         return;
-    const int row = m_pListDays->GetSelectionMark();
+    const int row = m_nPanelRow;
     ComputeSelectedDate(row);
     const LocalTime now = m_clock.Now();
     COleDateTime today;

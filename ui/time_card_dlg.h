@@ -2,9 +2,10 @@
 // editing panel under it for the selected day, and the buttons that save the month, discard the
 // changes or close the dialog.
 //
-// The selected row is never stored: every operation asks the list for its selection mark. The
-// month record m_data holds what the list shows; 保存 and 更新取消 are enabled exactly while
-// m_modified is true.
+// The panel follows the list's selection, however it moves; 反映 and the time buttons act on the
+// row the panel shows, which is kept, since the selection can go (Ctrl+Space) while the panel
+// still names its day. The month record m_data holds what the list shows; 保存 and 更新取消 are
+// enabled exactly while m_modified is true.
 #pragma once
 
 #include "storage/profile_store.h"
@@ -39,6 +40,7 @@ public:
     bool OnControlEvent(int id, ControlEvent event);
 
     void OnLoad();
+    // A click on the day list, or a row newly selected there by any means.
     void OnClickDayList();
     void OnTimeChange();
     void OnChangeRemarks();
@@ -98,4 +100,6 @@ private:
     // The combo item of the month loaded last; -1 until a month is loaded.
     int m_monthIndex = -1;
     COleDateTime m_selectedDate;
+    // The row of the day in the panel; -1 while the panel is empty.
+    int m_nPanelRow = -1;
 };

@@ -191,6 +191,48 @@ TEST_F(TimeCardDlgTest, ClickingARowFillsThePanelWithApplyDisabled)
     EXPECT_FALSE(m_btnApply.IsEnabled());
 }
 
+TEST_F(TimeCardDlgTest, ThePanelFollowsTheSelectionHoweverItMoves)
+{
+    OpenAndLoad();
+    ClickRow(0);
+    // ↓, End and Home move the selection without a click.
+    const struct {
+        int row;
+        const char* date;
+        const char* clockIn;
+    } moves[] = {{1, "07月02日(水)", "00:00"}, {30, "07月31日(木)", "00:00"}, {0, "07月01日(火)", "09:00"}};
+    for (const auto& move : moves) {
+        m_listDays.Select(move.row);
+        EXPECT_EQ(m_editDate.GetText(), move.date) << move.row;
+        EXPECT_EQ(m_dtpClockIn.GetTime().FormatHourMinute(), move.clockIn) << move.row;
+        EXPECT_FALSE(m_btnApply.IsEnabled()) << move.row;
+    }
+    // 反映 after ↓ writes the day below, and only what its panel holds.
+    m_listDays.Select(1);
+    m_editRemarks.SetText("直行");
+    m_btnApply.Click();
+    EXPECT_EQ(m_listDays.m_rows[1], (std::vector<std::string>{"07月02日(水)", "", "", "", "", "", "", "直行"}));
+    EXPECT_EQ(m_listDays.m_rows[0], (std::vector<std::string>{"07月01日(火)", "09:00", "12:30", "08:55", "09:00",
+                                                                "12:30", "18:00", ""}));
+}
+
+TEST_F(TimeCardDlgTest, ApplyAndTheTimeButtonsActOnTheDayThePanelNames)
+{
+    OpenAndLoad();
+    ClickRow(0);
+    // Ctrl+Space takes the selection away without selecting another row: the panel keeps 1 July.
+    m_listDays.Select(-1);
+    ASSERT_EQ(m_editDate.GetText(), "07月01日(火)");
+    CMemoryButton(m_host, IDC_SET_CLOCK_OUT_END).Click();
+    EXPECT_EQ(m_dtpClockOut.GetTime().FormatHourMinute(), "18:00");
+    m_editRemarks.SetText("早退");
+    m_btnApply.Click();
+    EXPECT_EQ(m_listDays.GetItemText(0, 1), "09:00");
+    EXPECT_EQ(m_listDays.GetItemText(0, 2), "18:00");
+    EXPECT_EQ(m_listDays.GetItemText(0, 7), "早退");
+    EXPECT_EQ(m_dlg.GetData().GetRemarks(0), "早退");
+}
+
 TEST_F(TimeCardDlgTest, ApplyWritesTimesOnlyOnPastDaysAndRemarksOnAnyDay)
 {
     OpenAndLoad();
