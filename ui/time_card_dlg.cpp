@@ -271,9 +271,16 @@ void CTimeCardDlg::OnApply()
     RefreshDayPanel(false);
 }
 
+void CTimeCardDlg::ApplyPendingEdit()
+{
+    if (m_pBtnApply->IsEnabled())
+        OnApply();
+}
+
 void CTimeCardDlg::OnSave()
 {
     SelectLoadedMonth();
+    ApplyPendingEdit();
     if (!m_modified)
         return;
     if (!m_data.SaveMonth()) {
@@ -302,6 +309,7 @@ void CTimeCardDlg::OnCancelUpdates()
 
 void CTimeCardDlg::OnCancel()
 {
+    ApplyPendingEdit();
     if (m_modified) {
         const IMessageBox::Answer answer =
             m_messages.Show(kSaveChangesQuestion, IMessageBox::Buttons::YesNoCancel, IMessageBox::Icon::Question);

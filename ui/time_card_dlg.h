@@ -55,6 +55,8 @@ public:
     void OnSetClockOutEnd();
     void OnApply();
 
+    // 保存 and the close routine take a panel edit that 反映 has not applied yet as a change of
+    // the month: applied first, it is saved, or asked about, with the others.
     void OnSave();
     void OnCancelUpdates();
     // 閉じる, Esc and the close box.
@@ -76,6 +78,8 @@ private:
     bool LoadMonth(bool saveAfter);
     void SetPickerFromText(IDateTimePicker& picker, const std::string& text);
     void SetPickerFromColumn(IDateTimePicker& picker, int column);
+    // Runs 反映 when the panel holds an edit not yet applied (反映 enabled).
+    void ApplyPendingEdit();
     void SetModified(bool modified);
     void SelectLoadedMonth();
 

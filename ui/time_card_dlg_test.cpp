@@ -363,6 +363,51 @@ TEST_F(TimeCardDlgTest, SaveWritesTheLoadedMonthEvenWithAnotherPicked)
     EXPECT_TRUE(m_messages.m_shown.empty());
 }
 
+TEST_F(TimeCardDlgTest, SaveAppliesAPendingPanelEditFirst)
+{
+    OpenAndLoad();
+    ApplyTimes(1, 9, 0, 18, 0);
+    ClickRow(3);
+    m_editRemarks.SetText("在宅");
+    ASSERT_TRUE(m_btnApply.IsEnabled());
+    m_btnSave.Click();
+    EXPECT_NE(TimeCardFile().find("2008/07/04\t\t\t\t\t\t\t在宅\r\n"), std::string::npos);
+    EXPECT_NE(TimeCardFile().find("2008/07/02\t09:00\t18:00\t"), std::string::npos);
+    EXPECT_EQ(m_listDays.GetItemText(3, 7), "在宅");
+    EXPECT_FALSE(m_btnApply.IsEnabled());
+    EXPECT_FALSE(m_dlg.IsModified());
+    // The next click shows the day as saved.
+    ClickRow(3);
+    EXPECT_EQ(m_editRemarks.GetText(), "在宅");
+}
+
+TEST_F(TimeCardDlgTest, CloseWithOnlyAPendingPanelEditAsksToSaveIt)
+{
+    const struct {
+        Answer answer;
+        bool ended;
+        bool saved;
+    } cases[] = {{Answer::Yes, true, true}, {Answer::No, true, false}, {Answer::Cancel, false, false}};
+    for (const auto& c : cases) {
+        CMemoryDialogWindow window;
+        m_dlg.Attach(window, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
+                                                    m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose,
+                                                    m_btnLoad, m_btnApply});
+        m_cmbMonth.m_items.clear();
+        OpenAndLoad();
+        ClickRow(3);
+        m_editRemarks.SetText("在宅");
+        m_messages.m_shown.clear();
+        m_messages.m_answers = {c.answer};
+        m_btnClose.Click();
+        ASSERT_EQ(m_messages.m_shown.size(), 1u) << static_cast<int>(c.answer);
+        EXPECT_EQ(m_messages.m_shown[0].text, kSaveChangesQuestion);
+        EXPECT_EQ(window.m_bEnded, c.ended) << static_cast<int>(c.answer);
+        EXPECT_EQ(TimeCardFile().find("在宅") != std::string::npos, c.saved) << static_cast<int>(c.answer);
+        SetTimeCardFile("");
+    }
+}
+
 TEST_F(TimeCardDlgTest, AFailedSaveSaysSoAndKeepsTheChanges)
 {
     OpenAndLoad();
