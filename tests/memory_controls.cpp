@@ -8,6 +8,9 @@
 
 void CMemoryButton::Click()
 {
+    if (!IsEnabled())
+        return;
+    Focus();
     if (m_bCheckBox)
         SetCheck(GetCheck() == 1 ? 0 : 1);
     Notify(ControlEvent::Clicked);
@@ -24,6 +27,8 @@ bool CMemoryDateTimePicker::SetTime(const COleDateTime& time)
 
 void CMemoryDateTimePicker::UserSetTime(int hour, int minute)
 {
+    if (!IsEnabled())
+        return;
     COleDateTime time;
     ASSERT_TRUE(time.SetDateTime(1899, 12, 30, hour, minute, 0));
     SetTime(time);

@@ -32,6 +32,13 @@ class CMemoryControl : public Interface {
 public:
     // id: the control's resource id, which its events carry.
     CMemoryControl(CMemoryControlHost& host, int id) : m_host(host), m_id(id) {}
+    ~CMemoryControl() override
+    {
+        if (HasFocus())
+            m_host.m_pFocused = nullptr;
+    }
+    CMemoryControl(const CMemoryControl&) = delete;
+    CMemoryControl& operator=(const CMemoryControl&) = delete;
 
     std::string GetText() const override { return m_text; }
     void SetText(const std::string& text) override
@@ -39,9 +46,20 @@ public:
         m_text = text;
         Notify(ControlEvent::Changed);
     }
-    void Enable(bool enable) override { m_bEnabled = enable; }
+    // As EnableWindow does, disabling the control that has the focus leaves no control with it.
+    void Enable(bool enable) override
+    {
+        m_bEnabled = enable;
+        if (!enable && HasFocus())
+            m_host.m_pFocused = nullptr;
+    }
     bool IsEnabled() const override { return m_bEnabled; }
-    void Focus() override { m_host.m_pFocused = this; }
+    // As SetFocus does, a disabled control does not take the focus.
+    void Focus() override
+    {
+        if (m_bEnabled)
+            m_host.m_pFocused = this;
+    }
     bool HasFocus() const override { return m_host.m_pFocused == this; }
 
 protected:
@@ -62,8 +80,8 @@ public:
     using CMemoryControl::CMemoryControl;
     int GetCheck() const override { return m_check; }
     void SetCheck(int check) override { m_check = check; }
-    // A click by the user: a check box toggles itself; the click notification follows. A button
-    // that the dialog's logic does not hold (the six time buttons) is a CMemoryButton too.
+    // A click by the user: the button takes the focus, a check box toggles itself, and the click
+    // notification follows. A disabled button ignores it.
     void Click();
     bool m_bCheckBox = false;
 
@@ -77,7 +95,7 @@ public:
     void SetFormat(const std::string& format) override { m_format = format; }
     bool SetTime(const COleDateTime& time) override;
     COleDateTime GetTime() const override { return m_time; }
-    // The user changes the time: DTN_DATETIMECHANGE follows.
+    // The user changes the time: DTN_DATETIMECHANGE follows. A disabled picker ignores it.
     void UserSetTime(int hour, int minute);
     std::string m_format;
 
@@ -136,9 +154,10 @@ public:
     // The selection moves to a row (or -1 for none), as the arrow keys, Home/End, the page keys or
     // Ctrl+Space move it: a row newly selected raises the selection change.
     void Select(int row);
-    // The user clicks a row: it is selected, and NM_CLICK follows.
+    // The user clicks a row: the list takes the focus, the row is selected, and NM_CLICK follows.
     void Click(int row)
     {
+        Focus();
         Select(row);
         Notify(ControlEvent::Clicked);
     }

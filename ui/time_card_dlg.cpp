@@ -76,6 +76,9 @@ void CTimeCardDlg::Attach(IDialogWindow& window, const Controls& controls)
     m_pBtnClose = &controls.btnClose;
     m_pBtnLoad = &controls.btnLoad;
     m_pBtnApply = &controls.btnApply;
+    m_timeControls = {&controls.dtpClockIn,           &controls.dtpClockOut,          &controls.btnSetClockInDefault,
+                      &controls.btnSetClockInStartup, &controls.btnSetClockInStart,   &controls.btnSetClockOutDefault,
+                      &controls.btnSetClockOutStop,   &controls.btnSetClockOutEnd};
 }
 
 bool CTimeCardDlg::OnInitDialog()
@@ -120,6 +123,7 @@ void CTimeCardDlg::SetupDayList()
 void CTimeCardDlg::ResetDayPanel()
 {
     m_nPanelRow = -1;
+    EnableTimeControls(true);
     m_pDtpClockIn->SetTime(ZeroClockTime());
     m_pDtpClockOut->SetTime(ZeroClockTime());
     m_pEditDate->SetText("");
@@ -142,6 +146,20 @@ void CTimeCardDlg::ComputeSelectedDate(int row)
     SelectLoadedMonth();
     const YearMonth loaded = ReadMonthLabel(m_pCmbMonth->GetLBText(m_monthIndex));
     m_selectedDate.SetDateTime(loaded.year, loaded.month, row + 1, 0, 0, 0);
+}
+
+bool CTimeCardDlg::IsSelectedDayOver() const
+{
+    const LocalTime now = m_clock.Now();
+    COleDateTime today;
+    today.SetDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+    return m_selectedDate.IsValid() && today.IsValid() && today.WholeDaysSince(m_selectedDate) > 0;
+}
+
+void CTimeCardDlg::EnableTimeControls(bool enable)
+{
+    for (IControl* control : m_timeControls)
+        control->Enable(enable);
 }
 
 bool CTimeCardDlg::LoadMonth(bool saveAfter)
@@ -196,6 +214,9 @@ void CTimeCardDlg::OnClickDayList()
     m_pDtpClockIn->SetTime(ParseClockTime(m_pListDays->GetItemText(row, COLUMN_CLOCK_IN)));
     m_pDtpClockOut->SetTime(ParseClockTime(m_pListDays->GetItemText(row, COLUMN_CLOCK_OUT)));
     m_pEditRemarks->SetText(m_pListDays->GetItemText(row, COLUMN_REMARKS));
+    // A day that is not over takes its times from the log at the next load, so 反映 keeps none
+    // from the panel: let nobody type one.
+    EnableTimeControls(m_pEditDate->GetText().empty() || IsSelectedDayOver());
     // Last: the texts set above may have enabled 反映 through their change notifications.
     RefreshDayPanel(false);
 }
@@ -215,7 +236,11 @@ void CTimeCardDlg::OnEnterKey()
 {
     if (m_pListDays->HasFocus()) {
         OnClickDayList();
-        m_pDtpClockIn->Focus();
+        // On a day that is not over the remarks are all there is to edit.
+        if (m_pDtpClockIn->IsEnabled())
+            m_pDtpClockIn->Focus();
+        else
+            m_pEditRemarks->Focus();
     } else if (m_pCmbMonth->HasFocus()) {
         OnLoad();
     } else if (m_pBtnApply->IsEnabled() &&
@@ -249,11 +274,7 @@ void CTimeCardDlg::OnApply()
         return;
     const int row = m_nPanelRow;
     ComputeSelectedDate(row);
-    const LocalTime now = m_clock.Now();
-    COleDateTime today;
-    today.SetDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
-    const bool pastDay = m_selectedDate.IsValid() && today.IsValid() && today.WholeDaysSince(m_selectedDate) > 0;
-    if (pastDay) {
+    if (IsSelectedDayOver()) {
         const std::string in = m_pDtpClockIn->GetTime().FormatHourMinute();
         const std::string out = m_pDtpClockOut->GetTime().FormatHourMinute();
         // Equal times mean "no time": a day off, or a mistake being taken back.

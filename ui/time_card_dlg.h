@@ -8,6 +8,8 @@
 // enabled exactly while m_modified is true.
 #pragma once
 
+#include <array>
+
 #include "storage/profile_store.h"
 #include "platform/date_time.h"
 #include "platform/local_time.h"
@@ -30,6 +32,12 @@ public:
         IButton& btnClose;
         IButton& btnLoad;
         IButton& btnApply;
+        IButton& btnSetClockInDefault;
+        IButton& btnSetClockInStartup;
+        IButton& btnSetClockInStart;
+        IButton& btnSetClockOutDefault;
+        IButton& btnSetClockOutStop;
+        IButton& btnSetClockOutEnd;
     };
 
     CTimeCardDlg(CProfileStore& profile, IMessageBox& messages, const IClock& clock);
@@ -75,6 +83,10 @@ private:
     void ResetDayPanel();
     void RefreshDayPanel(bool enableApply);
     void ComputeSelectedDate(int row);
+    // Whether m_selectedDate lies before today: only such a day takes its times from the panel.
+    bool IsSelectedDayOver() const;
+    // The two pickers and the six time buttons.
+    void EnableTimeControls(bool enable);
     bool LoadMonth(bool saveAfter);
     void SetPickerFromText(IDateTimePicker& picker, const std::string& text);
     void SetPickerFromColumn(IDateTimePicker& picker, int column);
@@ -98,6 +110,7 @@ private:
     IButton* m_pBtnClose = nullptr;
     IButton* m_pBtnLoad = nullptr;
     IButton* m_pBtnApply = nullptr;
+    std::array<IControl*, 8> m_timeControls = {};
 
     CTimeCardData m_data;
     bool m_modified = false;

@@ -23,9 +23,7 @@ public:
     {
         m_host.m_route = [this](int id, ControlEvent event) { return m_dlg.OnControlEvent(id, event); };
         m_listDays.m_outerWidth = 600;
-        m_dlg.Attach(m_window, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
-                                                      m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose,
-                                                      m_btnLoad, m_btnApply});
+        m_dlg.Attach(m_window, AllControls());
         WriteTestFile(m_profile.GetPath(), "[SETTING]\r\nRECORD_PATH=" + m_temp.Path() +
                                                "\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=09:30\r\n"
                                                "WORK_END_HHMM=18:30\r\n");
@@ -45,6 +43,28 @@ public:
     }
     std::string TimeCardFile() const { return ReadTestFile(m_temp / "data\\200807.tsv"); }
     void SetTimeCardFile(const std::string& text) { WriteTestFile(m_temp / "data\\200807.tsv", text); }
+
+    CTimeCardDlg::Controls ControlsWith(IComboBox& combo, IListView& list)
+    {
+        return CTimeCardDlg::Controls{combo,
+                                      list,
+                                      m_editDate,
+                                      m_dtpClockIn,
+                                      m_dtpClockOut,
+                                      m_editRemarks,
+                                      m_btnSave,
+                                      m_btnCancelUpdates,
+                                      m_btnClose,
+                                      m_btnLoad,
+                                      m_btnApply,
+                                      m_btnSetClockInDefault,
+                                      m_btnSetClockInStartup,
+                                      m_btnSetClockInStart,
+                                      m_btnSetClockOutDefault,
+                                      m_btnSetClockOutStop,
+                                      m_btnSetClockOutEnd};
+    }
+    CTimeCardDlg::Controls AllControls() { return ControlsWith(m_cmbMonth, m_listDays); }
 
     // Opens the dialog and loads July 2008 (the top of the combo).
     void OpenAndLoad()
@@ -81,6 +101,12 @@ public:
     CMemoryButton m_btnClose{m_host, IDC_BUTTON_CLOSE};
     CMemoryButton m_btnLoad{m_host, IDC_BUTTON_LOAD};
     CMemoryButton m_btnApply{m_host, IDC_BUTTON_APPLY};
+    CMemoryButton m_btnSetClockInDefault{m_host, IDC_SET_CLOCK_IN_DEFAULT};
+    CMemoryButton m_btnSetClockInStartup{m_host, IDC_SET_CLOCK_IN_STARTUP};
+    CMemoryButton m_btnSetClockInStart{m_host, IDC_SET_CLOCK_IN_START};
+    CMemoryButton m_btnSetClockOutDefault{m_host, IDC_SET_CLOCK_OUT_DEFAULT};
+    CMemoryButton m_btnSetClockOutStop{m_host, IDC_SET_CLOCK_OUT_STOP};
+    CMemoryButton m_btnSetClockOutEnd{m_host, IDC_SET_CLOCK_OUT_END};
     CTimeCardDlg m_dlg{m_profile, m_messages, m_clock};
 };
 
@@ -127,8 +153,7 @@ TEST_F(TimeCardDlgTest, ShowThisMonthLoadsTheTopMonthAtOpening)
         CMemoryComboBox combo{m_host, IDC_COMBO_MONTH};
         CMemoryListView list{m_host, IDC_LIST_DAYS};
         CTimeCardDlg dlg{m_profile, m_messages, m_clock};
-        dlg.Attach(m_window, CTimeCardDlg::Controls{combo, list, m_editDate, m_dtpClockIn, m_dtpClockOut, m_editRemarks,
-                                                    m_btnSave, m_btnCancelUpdates, m_btnClose, m_btnLoad, m_btnApply});
+        dlg.Attach(m_window, ControlsWith(combo, list));
         ASSERT_TRUE(dlg.OnInitDialog());
         EXPECT_EQ(list.GetItemCount(), value == 1 ? 31 : 0) << value;
         EXPECT_TRUE(m_messages.m_shown.empty());
@@ -223,7 +248,7 @@ TEST_F(TimeCardDlgTest, ApplyAndTheTimeButtonsActOnTheDayThePanelNames)
     // Ctrl+Space takes the selection away without selecting another row: the panel keeps 1 July.
     m_listDays.Select(-1);
     ASSERT_EQ(m_editDate.GetText(), "07月01日(火)");
-    CMemoryButton(m_host, IDC_SET_CLOCK_OUT_END).Click();
+    m_btnSetClockOutEnd.Click();
     EXPECT_EQ(m_dtpClockOut.GetTime().FormatHourMinute(), "18:00");
     m_editRemarks.SetText("早退");
     m_btnApply.Click();
@@ -267,6 +292,38 @@ TEST_F(TimeCardDlgTest, ApplyWritesTimesOnlyOnPastDaysAndRemarksOnAnyDay)
     }
 }
 
+TEST_F(TimeCardDlgTest, OnADayNotOverThePickersAndTimeButtonsAreDisabled)
+{
+    OpenAndLoad();
+    const std::vector<const CMemoryControl<IButton>*> buttons = {
+        &m_btnSetClockInDefault, &m_btnSetClockInStartup, &m_btnSetClockInStart,
+        &m_btnSetClockOutDefault, &m_btnSetClockOutStop, &m_btnSetClockOutEnd};
+    const struct {
+        const char* name;
+        int row;
+        bool enabled;
+    } cases[] = {
+        {"today", 14, false}, {"a past day", 13, true}, {"a later day", 30, false}, {"no day shown", -1, true},
+    };
+    for (const auto& c : cases) {
+        ClickRow(c.row);
+        EXPECT_EQ(m_dtpClockIn.IsEnabled(), c.enabled) << c.name;
+        EXPECT_EQ(m_dtpClockOut.IsEnabled(), c.enabled) << c.name;
+        for (const auto* button : buttons)
+            EXPECT_EQ(button->IsEnabled(), c.enabled) << c.name;
+    }
+    // Enter on today's row goes to the remarks, the one thing to edit there, and 反映 keeps the
+    // day's times for the log to give.
+    m_listDays.Select(14);
+    m_listDays.Focus();
+    m_dlg.OnEnterKey();
+    EXPECT_TRUE(m_editRemarks.HasFocus());
+    m_editRemarks.SetText("午後半休");
+    m_btnApply.Click();
+    EXPECT_EQ(m_listDays.GetItemText(14, 1), "");
+    EXPECT_EQ(m_listDays.GetItemText(14, 7), "午後半休");
+}
+
 TEST_F(TimeCardDlgTest, RemarksWithTabsOrLineBreaksAreStoredWithBlanks)
 {
     OpenAndLoad();
@@ -287,32 +344,32 @@ TEST_F(TimeCardDlgTest, EachTimeButtonSetsItsOwnPickerFromItsDefaultOrLogColumn)
     ClickRow(0);
     // Each case changes its picker from what the case before left, and leaves the other one.
     const struct {
-        int button;
+        CMemoryButton& button;
         CMemoryDateTimePicker& picker;
         CMemoryDateTimePicker& other;
         const char* time;
     } cases[] = {
-        {IDC_SET_CLOCK_IN_DEFAULT, m_dtpClockIn, m_dtpClockOut, "09:30"},
-        {IDC_SET_CLOCK_IN_STARTUP, m_dtpClockIn, m_dtpClockOut, "08:55"},
-        {IDC_SET_CLOCK_IN_START, m_dtpClockIn, m_dtpClockOut, "09:00"},
-        {IDC_SET_CLOCK_OUT_DEFAULT, m_dtpClockOut, m_dtpClockIn, "18:30"},
-        {IDC_SET_CLOCK_OUT_STOP, m_dtpClockOut, m_dtpClockIn, "12:30"},
-        {IDC_SET_CLOCK_OUT_END, m_dtpClockOut, m_dtpClockIn, "18:00"},
+        {m_btnSetClockInDefault, m_dtpClockIn, m_dtpClockOut, "09:30"},
+        {m_btnSetClockInStartup, m_dtpClockIn, m_dtpClockOut, "08:55"},
+        {m_btnSetClockInStart, m_dtpClockIn, m_dtpClockOut, "09:00"},
+        {m_btnSetClockOutDefault, m_dtpClockOut, m_dtpClockIn, "18:30"},
+        {m_btnSetClockOutStop, m_dtpClockOut, m_dtpClockIn, "12:30"},
+        {m_btnSetClockOutEnd, m_dtpClockOut, m_dtpClockIn, "18:00"},
     };
     for (const auto& c : cases) {
         m_btnApply.Enable(false);
         const std::string other = c.other.GetTime().FormatHourMinute();
-        CMemoryButton(m_host, c.button).Click();
-        EXPECT_EQ(c.picker.GetTime().FormatHourMinute(), c.time) << c.button;
-        EXPECT_EQ(c.other.GetTime().FormatHourMinute(), other) << c.button;
-        EXPECT_TRUE(m_btnApply.IsEnabled()) << c.button;
+        c.button.Click();
+        EXPECT_EQ(c.picker.GetTime().FormatHourMinute(), c.time) << c.time;
+        EXPECT_EQ(c.other.GetTime().FormatHourMinute(), other) << c.time;
+        EXPECT_TRUE(m_btnApply.IsEnabled()) << c.time;
     }
     // A day without a log sets 00:00; with no day shown, 反映 stays disabled.
     ClickRow(5);
-    CMemoryButton(m_host, IDC_SET_CLOCK_IN_STARTUP).Click();
+    m_btnSetClockInStartup.Click();
     EXPECT_EQ(m_dtpClockIn.GetTime().FormatHourMinute(), "00:00");
     ClickRow(-1);
-    CMemoryButton(m_host, IDC_SET_CLOCK_OUT_DEFAULT).Click();
+    m_btnSetClockOutDefault.Click();
     EXPECT_EQ(m_dtpClockOut.GetTime().FormatHourMinute(), "18:30");
     EXPECT_FALSE(m_btnApply.IsEnabled());
 }
@@ -339,9 +396,7 @@ TEST_F(TimeCardDlgTest, EachButtonOfTheDialogRunsItsOwnHandler)
 
     for (const int close : {IDC_BUTTON_CLOSE, IDCANCEL}) {
         CMemoryDialogWindow window;
-        m_dlg.Attach(window, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
-                                                    m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose,
-                                                    m_btnLoad, m_btnApply});
+        m_dlg.Attach(window, AllControls());
         CMemoryButton(m_host, close).Click();
         EXPECT_TRUE(window.m_bEnded) << close;
     }
@@ -390,9 +445,7 @@ TEST_F(TimeCardDlgTest, CloseWithOnlyAPendingPanelEditAsksToSaveIt)
     } cases[] = {{Answer::Yes, true, true}, {Answer::No, true, false}, {Answer::Cancel, false, false}};
     for (const auto& c : cases) {
         CMemoryDialogWindow window;
-        m_dlg.Attach(window, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
-                                                    m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose,
-                                                    m_btnLoad, m_btnApply});
+        m_dlg.Attach(window, AllControls());
         m_cmbMonth.m_items.clear();
         OpenAndLoad();
         ClickRow(3);
@@ -461,9 +514,7 @@ TEST_F(TimeCardDlgTest, CloseAsksOnlyWithChanges)
         CMemoryDialogWindow window;
         CMemoryMessageBox messages;
         CTimeCardDlg dlg{m_profile, messages, m_clock};
-        dlg.Attach(window, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
-                                                  m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose, m_btnLoad,
-                                                  m_btnApply});
+        dlg.Attach(window, AllControls());
         m_host.m_route = [&dlg](int id, ControlEvent event) { return dlg.OnControlEvent(id, event); };
         m_cmbMonth.m_items.clear();
         ASSERT_TRUE(dlg.OnInitDialog());
