@@ -31,8 +31,8 @@ const ControlRoute<CTimeCardDlg> kRoutes[] = {
     {IDC_BUTTON_LOAD, ControlEvent::Clicked, &CTimeCardDlg::OnLoad},
     {IDC_LIST_DAYS, ControlEvent::Clicked, &CTimeCardDlg::OnClickDayList},
     {IDC_LIST_DAYS, ControlEvent::SelectionChanged, &CTimeCardDlg::OnClickDayList},
-    {IDC_CLOCK_IN, ControlEvent::Changed, &CTimeCardDlg::OnTimeChange},
-    {IDC_CLOCK_OUT, ControlEvent::Changed, &CTimeCardDlg::OnTimeChange},
+    {IDC_CLOCK_IN, ControlEvent::Changed, &CTimeCardDlg::OnClockInChange},
+    {IDC_CLOCK_OUT, ControlEvent::Changed, &CTimeCardDlg::OnClockOutChange},
     {IDC_EDIT_REMARKS, ControlEvent::Changed, &CTimeCardDlg::OnChangeRemarks},
     {IDC_SET_CLOCK_IN_DEFAULT, ControlEvent::Clicked, &CTimeCardDlg::OnSetClockInDefault},
     {IDC_SET_CLOCK_IN_STARTUP, ControlEvent::Clicked, &CTimeCardDlg::OnSetClockInStartup},
@@ -123,6 +123,8 @@ void CTimeCardDlg::SetupDayList()
 void CTimeCardDlg::ResetDayPanel()
 {
     m_nPanelRow = -1;
+    m_bClockInSet = false;
+    m_bClockOutSet = false;
     EnableTimeControls(true);
     m_pDtpClockIn->SetTime(ZeroClockTime());
     m_pDtpClockOut->SetTime(ZeroClockTime());
@@ -221,6 +223,18 @@ void CTimeCardDlg::OnClickDayList()
     RefreshDayPanel(false);
 }
 
+void CTimeCardDlg::OnClockInChange()
+{
+    m_bClockInSet = true;
+    OnTimeChange();
+}
+
+void CTimeCardDlg::OnClockOutChange()
+{
+    m_bClockOutSet = true;
+    OnTimeChange();
+}
+
 void CTimeCardDlg::OnTimeChange()
 {
     if (!m_pEditDate->GetText().empty())
@@ -252,6 +266,7 @@ void CTimeCardDlg::OnEnterKey()
 void CTimeCardDlg::SetPickerFromText(IDateTimePicker& picker, const std::string& text)
 {
     picker.SetTime(ParseClockTime(text));
+    (&picker == m_pDtpClockIn ? m_bClockInSet : m_bClockOutSet) = true;
     if (!m_pEditDate->GetText().empty())
         RefreshDayPanel(true);
 }
@@ -274,12 +289,14 @@ void CTimeCardDlg::OnApply()
         return;
     const int row = m_nPanelRow;
     ComputeSelectedDate(row);
-    if (IsSelectedDayOver()) {
-        const std::string in = m_pDtpClockIn->GetTime().FormatHourMinute();
-        const std::string out = m_pDtpClockOut->GetTime().FormatHourMinute();
+    if (IsSelectedDayOver() && (m_bClockInSet || m_bClockOutSet)) {
+        std::string in = TakeTime(COLUMN_CLOCK_IN, *m_pDtpClockIn, m_bClockInSet);
+        std::string out = TakeTime(COLUMN_CLOCK_OUT, *m_pDtpClockOut, m_bClockOutSet);
         // Equal times mean "no time": a day off, or a mistake being taken back.
-        m_pListDays->SetItemText(row, COLUMN_CLOCK_IN, in != out ? in : std::string());
-        m_pListDays->SetItemText(row, COLUMN_CLOCK_OUT, in != out ? out : std::string());
+        if (in == out)
+            in = out = std::string();
+        m_pListDays->SetItemText(row, COLUMN_CLOCK_IN, in);
+        m_pListDays->SetItemText(row, COLUMN_CLOCK_OUT, out);
     }
     // A TAB or line break could not be stored in the time-card file.
     m_pListDays->SetItemText(row, COLUMN_REMARKS, MakeFieldText(m_pEditRemarks->GetText()));
@@ -288,8 +305,15 @@ void CTimeCardDlg::OnApply()
         m_data.m_clockOut[row] = m_pListDays->GetItemText(row, COLUMN_CLOCK_OUT);
         m_data.m_remarks[row] = m_pListDays->GetItemText(row, COLUMN_REMARKS);
     }
+    m_bClockInSet = false;
+    m_bClockOutSet = false;
     SetModified(true);
     RefreshDayPanel(false);
+}
+
+std::string CTimeCardDlg::TakeTime(int column, const IDateTimePicker& picker, bool bSetByUser) const
+{
+    return bSetByUser ? picker.GetTime().FormatHourMinute() : m_pListDays->GetItemText(m_nPanelRow, column);
 }
 
 void CTimeCardDlg::ApplyPendingEdit()

@@ -50,6 +50,8 @@ public:
     void OnLoad();
     // A click on the day list, or a row newly selected there by any means.
     void OnClickDayList();
+    void OnClockInChange();
+    void OnClockOutChange();
     void OnTimeChange();
     void OnChangeRemarks();
     // The Enter key, before the standard dialog processing sees it.
@@ -90,6 +92,8 @@ private:
     bool LoadMonth(bool saveAfter);
     void SetPickerFromText(IDateTimePicker& picker, const std::string& text);
     void SetPickerFromColumn(IDateTimePicker& picker, int column);
+    // The row's time text, or the picker's time when the user set that picker.
+    std::string TakeTime(int column, const IDateTimePicker& picker, bool bSetByUser) const;
     // Runs 反映 when the panel holds an edit not yet applied (反映 enabled).
     void ApplyPendingEdit();
     void SetModified(bool modified);
@@ -119,4 +123,9 @@ private:
     COleDateTime m_selectedDate;
     // The row of the day in the panel; -1 while the panel is empty.
     int m_nPanelRow = -1;
+    // Whether the user changed a picker, or pressed one of its buttons, since the day came into
+    // the panel or was applied: 反映 writes no other time, as a picker cannot show every stored
+    // text (24:00, an empty time).
+    bool m_bClockInSet = false;
+    bool m_bClockOutSet = false;
 };

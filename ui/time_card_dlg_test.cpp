@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/file_system.h"
 #include "res/resource.h"
 #include "settings/settings.h"
@@ -322,6 +324,48 @@ TEST_F(TimeCardDlgTest, OnADayNotOverThePickersAndTimeButtonsAreDisabled)
     m_btnApply.Click();
     EXPECT_EQ(m_listDays.GetItemText(14, 1), "");
     EXPECT_EQ(m_listDays.GetItemText(14, 7), "午後半休");
+}
+
+TEST_F(TimeCardDlgTest, ApplyWritesOnlyTheTimesTheUserSet)
+{
+    // Times the pickers cannot show as stored: 24:00, and equal times.
+    SetTimeCardFile("2008/07/01\t24:00\t18:00\t\t\t\t\t\r\n2008/07/02\t09:00\t09:00\t\t\t\t\t\r\n");
+    OpenAndLoad();
+    const struct {
+        const char* name;
+        int row;
+        std::function<void(TimeCardDlgTest&)> edit;
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"remarks only", 0, [](TimeCardDlgTest&) {}, "24:00", "18:00"},
+        {"remarks only, equal times", 1, [](TimeCardDlgTest&) {}, "09:00", "09:00"},
+        {"the clock-out picker", 0, [](TimeCardDlgTest& t) { t.m_dtpClockOut.UserSetTime(19, 0); }, "24:00", "19:00"},
+        {"a clock-in button", 0, [](TimeCardDlgTest& t) { t.m_btnSetClockInStartup.Click(); }, "08:55", "18:00"},
+        {"the clock-in picker", 1, [](TimeCardDlgTest& t) { t.m_dtpClockIn.UserSetTime(8, 0); }, "08:00", "09:00"},
+        {"both set equal",
+         0,
+         [](TimeCardDlgTest& t) {
+             t.m_dtpClockIn.UserSetTime(12, 30);
+             t.m_btnSetClockOutStop.Click();
+         },
+         "", ""},
+    };
+    for (const auto& c : cases) {
+        SetTimeCardFile("2008/07/01\t24:00\t18:00\t\t\t\t\t\r\n2008/07/02\t09:00\t09:00\t\t\t\t\t\r\n");
+        m_messages.m_answers = {Answer::Ok};
+        m_dlg.OnCancelUpdates();
+        m_messages.m_answers.clear();
+        ClickRow(c.row);
+        c.edit(*this);
+        m_editRemarks.SetText(c.name);
+        m_btnApply.Click();
+        EXPECT_EQ(m_listDays.GetItemText(c.row, 1), c.in) << c.name;
+        EXPECT_EQ(m_listDays.GetItemText(c.row, 2), c.out) << c.name;
+        EXPECT_EQ(m_dlg.GetData().GetClockIn(c.row), c.in) << c.name;
+        EXPECT_EQ(m_dlg.GetData().GetClockOut(c.row), c.out) << c.name;
+        EXPECT_EQ(m_listDays.GetItemText(c.row, 7), c.name) << c.name;
+    }
 }
 
 TEST_F(TimeCardDlgTest, RemarksWithTabsOrLineBreaksAreStoredWithBlanks)
