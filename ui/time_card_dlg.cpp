@@ -309,6 +309,9 @@ void CTimeCardDlg::OnApply()
     m_bClockOutSet = false;
     SetModified(true);
     RefreshDayPanel(false);
+    // 反映 has just disabled itself, perhaps with the focus on it; on the list, ↓ goes on to the
+    // next day.
+    m_pListDays->Focus();
 }
 
 std::string CTimeCardDlg::TakeTime(int column, const IDateTimePicker& picker, bool bSetByUser) const

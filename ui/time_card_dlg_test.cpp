@@ -368,6 +368,26 @@ TEST_F(TimeCardDlgTest, ApplyWritesOnlyTheTimesTheUserSet)
     }
 }
 
+TEST_F(TimeCardDlgTest, ApplyLeavesTheFocusOnTheDayListForTheNextDay)
+{
+    OpenAndLoad();
+    // 反映 by a click, and by Enter in the remarks.
+    for (const bool byEnter : {false, true}) {
+        ClickRow(1);
+        m_editRemarks.Focus();
+        m_editRemarks.SetText("直行");
+        if (byEnter)
+            m_dlg.OnEnterKey();
+        else
+            m_btnApply.Click();
+        EXPECT_EQ(m_listDays.GetItemText(1, 7), "直行") << byEnter;
+        EXPECT_TRUE(m_listDays.HasFocus()) << byEnter;
+    }
+    // ↓ then brings the next day into the panel.
+    m_listDays.Select(2);
+    EXPECT_EQ(m_editDate.GetText(), "07月03日(木)");
+}
+
 TEST_F(TimeCardDlgTest, RemarksWithTabsOrLineBreaksAreStoredWithBlanks)
 {
     OpenAndLoad();
@@ -612,6 +632,7 @@ TEST_F(TimeCardDlgTest, EnterRoutesByTheFocusedControl)
     EXPECT_EQ(m_listDays.GetItemText(0, 7), "直行");
     EXPECT_FALSE(m_btnApply.IsEnabled());
     // 反映 disabled: Enter in the remarks does nothing.
+    m_editRemarks.Focus();
     m_editRemarks.SetText("");
     m_btnApply.Enable(false);
     m_dlg.OnEnterKey();
