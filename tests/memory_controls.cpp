@@ -16,6 +16,15 @@ void CMemoryButton::Click()
     Notify(ControlEvent::Clicked);
 }
 
+CMemoryDateTimePicker::CMemoryDateTimePicker(CMemoryControlHost& host, int id, const IClock& clock)
+    : CMemoryControl(host, id)
+{
+    const LocalTime now = clock.Now();
+    COleDateTime time;
+    time.SetDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+    SetTime(time);
+}
+
 bool CMemoryDateTimePicker::SetTime(const COleDateTime& time)
 {
     if (!time.IsValid())

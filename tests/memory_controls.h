@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/local_time.h"
 #include "ui/control_event.h"
 #include "ui/controls.h"
 #include "ui/message_box.h"
@@ -91,7 +92,8 @@ private:
 
 class CMemoryDateTimePicker : public CMemoryControl<IDateTimePicker> {
 public:
-    using CMemoryControl::CMemoryControl;
+    // As the real control does, the picker starts at the current time.
+    CMemoryDateTimePicker(CMemoryControlHost& host, int id, const IClock& clock);
     void SetFormat(const std::string& format) override { m_format = format; }
     bool SetTime(const COleDateTime& time) override;
     COleDateTime GetTime() const override { return m_time; }

@@ -95,8 +95,8 @@ public:
     CMemoryComboBox m_cmbMonth{m_host, IDC_COMBO_MONTH};
     CMemoryListView m_listDays{m_host, IDC_LIST_DAYS};
     CMemoryEdit m_editDate{m_host, IDC_EDIT_DATE};
-    CMemoryDateTimePicker m_dtpClockIn{m_host, IDC_CLOCK_IN};
-    CMemoryDateTimePicker m_dtpClockOut{m_host, IDC_CLOCK_OUT};
+    CMemoryDateTimePicker m_dtpClockIn{m_host, IDC_CLOCK_IN, m_clock};
+    CMemoryDateTimePicker m_dtpClockOut{m_host, IDC_CLOCK_OUT, m_clock};
     CMemoryEdit m_editRemarks{m_host, IDC_EDIT_REMARKS};
     CMemoryButton m_btnSave{m_host, IDC_BUTTON_SAVE};
     CMemoryButton m_btnCancelUpdates{m_host, IDC_BUTTON_CANCEL_UPDATES};
