@@ -8,9 +8,21 @@
 
 void CMemoryButton::Click()
 {
+    if (!IsEnabled())
+        return;
+    Focus();
     if (m_bCheckBox)
         SetCheck(GetCheck() == 1 ? 0 : 1);
     Notify(ControlEvent::Clicked);
+}
+
+CMemoryDateTimePicker::CMemoryDateTimePicker(CMemoryControlHost& host, int id, const IClock& clock)
+    : CMemoryControl(host, id)
+{
+    const LocalTime now = clock.Now();
+    COleDateTime time;
+    time.SetDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+    SetTime(time);
 }
 
 bool CMemoryDateTimePicker::SetTime(const COleDateTime& time)
@@ -24,6 +36,8 @@ bool CMemoryDateTimePicker::SetTime(const COleDateTime& time)
 
 void CMemoryDateTimePicker::UserSetTime(int hour, int minute)
 {
+    if (!IsEnabled())
+        return;
     COleDateTime time;
     ASSERT_TRUE(time.SetDateTime(1899, 12, 30, hour, minute, 0));
     SetTime(time);
@@ -80,10 +94,18 @@ int CMemoryListView::GetColumnWidth(int column) const
                                                                       : 0;
 }
 
+void CMemoryListView::Select(int row)
+{
+    const bool newlySelected = row >= 0 && row != m_selectedRow;
+    m_selectedRow = row;
+    if (newlySelected)
+        Notify(ControlEvent::SelectionChanged);
+}
+
 void CMemoryListView::DeleteAllItems()
 {
     m_rows.clear();
-    m_selectionMark = -1;
+    m_selectedRow = -1;
 }
 
 void CMemoryListView::InsertItem(int row, const std::string& text)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/local_time.h"
 #include "ui/control_event.h"
 #include "ui/controls.h"
 #include "ui/message_box.h"
@@ -32,6 +33,13 @@ class CMemoryControl : public Interface {
 public:
     // id: the control's resource id, which its events carry.
     CMemoryControl(CMemoryControlHost& host, int id) : m_host(host), m_id(id) {}
+    ~CMemoryControl() override
+    {
+        if (HasFocus())
+            m_host.m_pFocused = nullptr;
+    }
+    CMemoryControl(const CMemoryControl&) = delete;
+    CMemoryControl& operator=(const CMemoryControl&) = delete;
 
     std::string GetText() const override { return m_text; }
     void SetText(const std::string& text) override
@@ -39,14 +47,25 @@ public:
         m_text = text;
         Notify(ControlEvent::Changed);
     }
-    void Enable(bool enable) override { m_bEnabled = enable; }
+    // As EnableWindow does, disabling the control that has the focus leaves no control with it.
+    void Enable(bool enable) override
+    {
+        m_bEnabled = enable;
+        if (!enable && HasFocus())
+            m_host.m_pFocused = nullptr;
+    }
     bool IsEnabled() const override { return m_bEnabled; }
-    void Focus() override { m_host.m_pFocused = this; }
+    // As SetFocus does, a disabled control does not take the focus.
+    void Focus() override
+    {
+        if (m_bEnabled)
+            m_host.m_pFocused = this;
+    }
     bool HasFocus() const override { return m_host.m_pFocused == this; }
 
 protected:
-    // The control's notification (EN_CHANGE, BN_CLICKED, DTN_DATETIMECHANGE, NM_CLICK) on its way
-    // to the dialog.
+    // The control's notification (EN_CHANGE, BN_CLICKED, DTN_DATETIMECHANGE, NM_CLICK,
+    // LVN_ITEMCHANGED) on its way to the dialog.
     void Notify(ControlEvent event) { m_host.Deliver(m_id, event); }
 
     std::string m_text;
@@ -62,8 +81,8 @@ public:
     using CMemoryControl::CMemoryControl;
     int GetCheck() const override { return m_check; }
     void SetCheck(int check) override { m_check = check; }
-    // A click by the user: a check box toggles itself; the click notification follows. A button
-    // that the dialog's logic does not hold (the six time buttons) is a CMemoryButton too.
+    // A click by the user: the button takes the focus, a check box toggles itself, and the click
+    // notification follows. A disabled button ignores it.
     void Click();
     bool m_bCheckBox = false;
 
@@ -73,11 +92,12 @@ private:
 
 class CMemoryDateTimePicker : public CMemoryControl<IDateTimePicker> {
 public:
-    using CMemoryControl::CMemoryControl;
+    // As the real control does, the picker starts at the current time.
+    CMemoryDateTimePicker(CMemoryControlHost& host, int id, const IClock& clock);
     void SetFormat(const std::string& format) override { m_format = format; }
     bool SetTime(const COleDateTime& time) override;
     COleDateTime GetTime() const override { return m_time; }
-    // The user changes the time: DTN_DATETIMECHANGE follows.
+    // The user changes the time: DTN_DATETIMECHANGE follows. A disabled picker ignores it.
     void UserSetTime(int hour, int minute);
     std::string m_format;
 
@@ -132,12 +152,14 @@ public:
     void SetItemText(int row, int column, const std::string& text) override;
     std::string GetItemText(int row, int column) const override;
     int GetItemCount() const override { return static_cast<int>(m_rows.size()); }
-    int GetSelectionMark() const override { return m_selectionMark; }
-    // The selection moves to a row (or -1 for none), as the keyboard moves it: no notification.
-    void Select(int row) { m_selectionMark = row; }
-    // The user clicks a row: it is selected, and NM_CLICK follows.
+    int GetSelectedRow() const override { return m_selectedRow; }
+    // The selection moves to a row (or -1 for none), as the arrow keys, Home/End, the page keys or
+    // Ctrl+Space move it: a row newly selected raises the selection change.
+    void Select(int row);
+    // The user clicks a row: the list takes the focus, the row is selected, and NM_CLICK follows.
     void Click(int row)
     {
+        Focus();
         Select(row);
         Notify(ControlEvent::Clicked);
     }
@@ -149,7 +171,7 @@ public:
     bool m_bReportStyle = false;
 
 private:
-    int m_selectionMark = -1;
+    int m_selectedRow = -1;
 };
 
 // Answers message boxes from a script and remembers every box shown. A box without a scripted

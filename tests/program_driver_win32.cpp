@@ -211,6 +211,13 @@ bool ClickOnScreen(POINT point)
     return SendInput(2, inputs, sizeof(INPUT)) == 2;
 }
 
+bool PressKeyIn(HWND window, WORD key)
+{
+    // "WM_KEYDOWN message", "WM_KEYUP message": a repeat count of 1; the key-up also carries the
+    // previous-state and transition bits.
+    return PostMessageW(window, WM_KEYDOWN, key, 1) && PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+}
+
 namespace {
 
 bool CallShellForIcon(HWND window, DWORD message)
@@ -325,6 +332,12 @@ bool CRemoteListView::SelectRow(int row) const
     DWORD_PTR ignored = 0;
     return Send(LVM_SETITEMSTATE, static_cast<WPARAM>(row), &state, sizeof state, nullptr, 0) &&
            SendWithDeadline(m_hList, LVM_SETSELECTIONMARK, 0, row, &ignored);
+}
+
+bool CRemoteListView::ScrollIntoView(int row) const
+{
+    DWORD_PTR done = 0;
+    return SendWithDeadline(m_hList, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE, &done) && done != 0;
 }
 
 bool CRemoteListView::GetItemScreenRect(int row, RECT& rect) const

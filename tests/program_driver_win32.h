@@ -84,6 +84,10 @@ bool LoadMonthInTimeCard(HWND dialog, const wchar_t* label);
 // the window under the cursor gets it, with everything the system does around a click.
 bool ClickOnScreen(POINT point);
 
+// Presses and releases a key in another program's window, as the keyboard does while that window
+// has the focus. False when the messages cannot be posted.
+bool PressKeyIn(HWND window, WORD key);
+
 // Whether the shell holds a notification-area icon for the window (icon id 0): a modify of the
 // icon that changes nothing succeeds only for an icon that exists.
 bool HasTrayIcon(HWND window);
@@ -112,6 +116,8 @@ public:
     std::wstring GetItemText(int row, int column) const;
     // Selects and focuses the row and makes it the selection mark, as a click would.
     bool SelectRow(int row) const;
+    // Scrolls the list until the row is wholly in view.
+    bool ScrollIntoView(int row) const;
     // The row's rectangle in screen coordinates.
     bool GetItemScreenRect(int row, RECT& rect) const;
 

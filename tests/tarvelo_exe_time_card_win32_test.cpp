@@ -44,7 +44,8 @@ protected:
     {
         KillRunningPrograms();
         // The second byte of 表 is 0x5C, a backslash: the path must survive the INI and the program.
-        const std::string record = m_folder / "勤務表";
+        m_recordFolder = m_folder / "勤務表";
+        const std::string& record = m_recordFolder;
         WriteTestFile(m_program.InFolder("Tarvelo.ini"),
                       "[SETTING]\r\nRECORD_PATH=" + record + "\r\nSHOW_THIS_MONTH=0\r\n"
                       "[DEFAULT]\r\nWORK_START_HHMM=08:45\r\nWORK_END_HHMM=17:15\r\n");
@@ -71,6 +72,7 @@ protected:
 
     CTempFolder m_folder;
     CProgramDriver m_program{m_folder.Path()};
+    std::string m_recordFolder;
     std::string m_timeCardPath;
 };
 
@@ -88,6 +90,26 @@ std::wstring ItemText(HWND dialog, int id)
 {
     return GetWindowTextString(GetDlgItem(dialog, id));
 }
+
+// Clicks the row with the system's mouse input, at its date.
+bool ClickRow(const CRemoteListView& list, int row)
+{
+    RECT rect;
+    return list.ScrollIntoView(row) && list.GetItemScreenRect(row, rect) &&
+           ClickOnScreen({rect.left + 20, (rect.top + rect.bottom) / 2});
+}
+
+HWND GetFocusOf(HWND dialog)
+{
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread) ? thread.hwndFocus : nullptr;
+}
+
+// The pickers and the six time buttons.
+const int TIME_CONTROLS[] = {IDC_CLOCK_IN,           IDC_CLOCK_OUT,         IDC_SET_CLOCK_IN_DEFAULT,
+                             IDC_SET_CLOCK_IN_STARTUP, IDC_SET_CLOCK_IN_START, IDC_SET_CLOCK_OUT_DEFAULT,
+                             IDC_SET_CLOCK_OUT_STOP,   IDC_SET_CLOCK_OUT_END};
 
 TEST_F(TarveloTimeCardTest, OpensFromTheTrayWithItsEntriesGreyListsEditsAndSavesAMonth)
 {
@@ -116,9 +138,7 @@ TEST_F(TarveloTimeCardTest, OpensFromTheTrayWithItsEntriesGreyListsEditsAndSaves
             EXPECT_EQ(list.GetItemText(row, column), expected[column]) << "row " << row << " column " << column;
     }
 
-    RECT fourth;
-    ASSERT_TRUE(list.GetItemScreenRect(3, fourth));
-    ASSERT_TRUE(ClickOnScreen({fourth.left + 20, (fourth.top + fourth.bottom) / 2}));
+    ASSERT_TRUE(ClickRow(list, 3));
     ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月04日(月)"; }));
     EXPECT_FALSE(IsItemEnabled(dialog, IDC_BUTTON_APPLY));
 
@@ -167,12 +187,82 @@ TEST_F(TarveloTimeCardTest, EnterOnTheListBringsTheSelectedRowIntoThePanel)
 
     ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月05日(火)"; }));
     EXPECT_EQ(ItemText(dialog, IDC_EDIT_REMARKS), L"出張");
-    GUITHREADINFO thread = {};
-    thread.cbSize = sizeof thread;
-    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread));
-    EXPECT_EQ(thread.hwndFocus, GetDlgItem(dialog, IDC_CLOCK_IN));
+    EXPECT_EQ(GetFocusOf(dialog), GetDlgItem(dialog, IDC_CLOCK_IN));
     EXPECT_FALSE(IsItemEnabled(dialog, IDC_BUTTON_APPLY));
     EXPECT_EQ(m_program.FindVisibleWindows(L"#32770"), std::vector<HWND>{dialog}) << "Enter does not end it";
+}
+
+TEST_F(TarveloTimeCardTest, ArrowKeysCarryThePanelAndSaveTakesAnEditNotYetApplied)
+{
+    const HWND dialog = OpenTimeCard();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(LoadFebruary(dialog));
+    const HWND listWindow = GetDlgItem(dialog, IDC_LIST_DAYS);
+    const CRemoteListView list(listWindow);
+    ASSERT_TRUE(list.IsReady());
+    ASSERT_TRUE(ClickRow(list, 3));
+    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月04日(月)"; }));
+
+    // ↓ brings the next day into the panel, and 反映 writes that day, its times as they were.
+    ASSERT_TRUE(PressKeyIn(listWindow, VK_DOWN));
+    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月05日(火)"; }));
+    EXPECT_EQ(ItemText(dialog, IDC_EDIT_REMARKS), L"出張");
+    ASSERT_TRUE(SendWithDeadline(GetDlgItem(dialog, IDC_EDIT_REMARKS), WM_SETTEXT, 0,
+                                 reinterpret_cast<LPARAM>(L"直行")));
+    ClickItem(dialog, IDC_BUTTON_APPLY);
+    EXPECT_EQ(list.GetItemText(4, 7), L"直行");
+    EXPECT_EQ(list.GetItemText(4, 1), L"08:50");
+    EXPECT_EQ(list.GetItemText(4, 2), L"17:00");
+    EXPECT_EQ(list.GetItemText(3, 1), L"09:00");
+    EXPECT_EQ(list.GetItemText(3, 7), L"");
+    // The focus is back on the list: ↓ goes on to the next day.
+    EXPECT_EQ(GetFocusOf(dialog), listWindow);
+    ASSERT_TRUE(PressKeyIn(listWindow, VK_DOWN));
+    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月06日(水)"; }));
+
+    // 保存 with an edit that 反映 has not taken saves it too.
+    ASSERT_TRUE(SendWithDeadline(GetDlgItem(dialog, IDC_EDIT_REMARKS), WM_SETTEXT, 0,
+                                 reinterpret_cast<LPARAM>(L"在宅")));
+    ASSERT_TRUE(IsItemEnabled(dialog, IDC_BUTTON_APPLY));
+    ClickItem(dialog, IDC_BUTTON_SAVE);
+    EXPECT_FALSE(IsItemEnabled(dialog, IDC_BUTTON_APPLY));
+    EXPECT_FALSE(IsItemEnabled(dialog, IDC_BUTTON_SAVE));
+    EXPECT_EQ(list.GetItemText(5, 7), L"在宅");
+    const std::string file = ReadFileBytes(m_timeCardPath);
+    EXPECT_NE(file.find(FebruaryLine(5, "\t08:50\t17:00\t\t\t\t\t直行")), std::string::npos) << file;
+    EXPECT_NE(file.find(FebruaryLine(6, "\t\t\t\t\t\t\t在宅")), std::string::npos) << file;
+}
+
+TEST_F(TarveloTimeCardTest, OnTodaysRowThePickersAndTimeButtonsAreDisabled)
+{
+    SYSTEMTIME today = {};
+    GetLocalTime(&today);
+    wchar_t label[16];
+    std::swprintf(label, 16, L"%04d年%02d月", today.wYear, today.wMonth);
+    wchar_t date[16];
+    std::swprintf(date, 16, L"%02d月%02d日", today.wMonth, today.wDay);
+    char folder[16];
+    std::snprintf(folder, sizeof folder, "%04d%02d", today.wYear, today.wMonth);
+    // The program may not have recorded yet: the month must be listed all the same.
+    CreateFolder(m_recordFolder + "\\data\\" + folder);
+
+    const HWND dialog = OpenTimeCard();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(LoadMonthInTimeCard(dialog, label));
+    const CRemoteListView list(GetDlgItem(dialog, IDC_LIST_DAYS));
+    ASSERT_TRUE(list.IsReady());
+    ASSERT_TRUE(ClickRow(list, today.wDay - 1));
+    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE).rfind(date, 0) == 0; }));
+    for (const int id : TIME_CONTROLS)
+        EXPECT_FALSE(IsItemEnabled(dialog, id)) << id;
+    EXPECT_TRUE(IsItemEnabled(dialog, IDC_EDIT_REMARKS));
+
+    // A past day has them all again.
+    ASSERT_TRUE(LoadFebruary(dialog));
+    ASSERT_TRUE(ClickRow(list, 3));
+    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月04日(月)"; }));
+    for (const int id : TIME_CONTROLS)
+        EXPECT_TRUE(IsItemEnabled(dialog, id)) << id;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 enum class ControlEvent {
     Clicked,  // a button or check box pressed, a row of a list clicked
     Changed,  // an edit's text or a picker's time changed
+    // A row of a list newly selected, however: a click, the arrow keys, Home/End, the page keys.
+    SelectionChanged,
 };
 
 // One row of a routing table: the handler that runs for a control's event.

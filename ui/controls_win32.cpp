@@ -207,7 +207,9 @@ int CWin32ListView::GetItemCount() const
     return static_cast<int>(SendMessageW(m_hWnd, LVM_GETITEMCOUNT, 0, 0));
 }
 
-int CWin32ListView::GetSelectionMark() const
+int CWin32ListView::GetSelectedRow() const
 {
-    return static_cast<int>(SendMessageW(m_hWnd, LVM_GETSELECTIONMARK, 0, 0));
+    // Not the selection mark: the control moves the mark only after it has told its parent of the
+    // newly selected row, so during LVN_ITEMCHANGED the mark still names the row left.
+    return static_cast<int>(SendMessageW(m_hWnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }

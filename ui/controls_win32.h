@@ -71,5 +71,5 @@ public:
     void SetItemText(int row, int column, const std::string& text) override;
     std::string GetItemText(int row, int column) const override;
     int GetItemCount() const override;
-    int GetSelectionMark() const override;
+    int GetSelectedRow() const override;
 };

@@ -17,12 +17,24 @@ std::optional<ControlEvent> EventOfCommand(UINT code)
     }
 }
 
-std::optional<ControlEvent> EventOfNotify(UINT code)
+// "LVN_ITEMCHANGED notification code": sent for any change of an item, its text and a row left
+// included; only a row that has just become selected is an event.
+bool IsRowNewlySelected(const NMLISTVIEW& change)
 {
-    switch (code) {
+    return (change.uChanged & LVIF_STATE) != 0 && (change.uNewState & LVIS_SELECTED) != 0 &&
+           (change.uOldState & LVIS_SELECTED) == 0;
+}
+
+std::optional<ControlEvent> EventOfNotify(const NMHDR& header)
+{
+    switch (header.code) {
     case NM_CLICK:
     case NM_RCLICK: return ControlEvent::Clicked;
     case DTN_DATETIMECHANGE: return ControlEvent::Changed;
+    case LVN_ITEMCHANGED:
+        if (IsRowNewlySelected(reinterpret_cast<const NMLISTVIEW&>(header)))
+            return ControlEvent::SelectionChanged;
+        return std::nullopt;
     default: return std::nullopt;
     }
 }
@@ -125,7 +137,7 @@ INT_PTR CModalDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
         LRESULT result = 0;
         if (!OnNotify(header, result)) {
-            const std::optional<ControlEvent> event = EventOfNotify(header.code);
+            const std::optional<ControlEvent> event = EventOfNotify(header);
             if (!event || !OnControlEvent(static_cast<int>(header.idFrom), *event))
                 return FALSE;
         }

@@ -4,6 +4,7 @@
 
 #include "res/resource.h"
 #include "settings/settings.h"
+#include "tests/fixed_clock.h"
 #include "tests/memory_controls.h"
 #include "tests/temp_folder.h"
 #include "ui/dialog_texts.h"
@@ -27,11 +28,13 @@ public:
     CProfileStore m_profile{m_temp / "Tarvelo.ini"};
     CMemoryMessageBox m_messages;
     CMemoryDialogWindow m_window;
+    // When the dialog opens, and so the time its pickers are created with.
+    CFixedClock m_clock{{2008, 7, 15, 14, 27, 0}};
     CMemoryControlHost m_host;
     CMemoryEdit m_editInterval{m_host, IDC_SETTING_EDIT_INTERVAL};
     CMemorySpinButton m_spinInterval{m_editInterval};
-    CMemoryDateTimePicker m_dtpClockIn{m_host, IDC_SETTING_CLOCK_IN};
-    CMemoryDateTimePicker m_dtpClockOut{m_host, IDC_SETTING_CLOCK_OUT};
+    CMemoryDateTimePicker m_dtpClockIn{m_host, IDC_SETTING_CLOCK_IN, m_clock};
+    CMemoryDateTimePicker m_dtpClockOut{m_host, IDC_SETTING_CLOCK_OUT, m_clock};
     CMemoryButton m_chkShowThisMonth{m_host, IDC_SETTING_SHOW_THIS_MONTH};
     CSettingDlg m_dlg{m_profile, m_messages};
 };
@@ -213,13 +216,30 @@ TEST_F(SettingDlgTest, ShowThisMonthOtherThanOneShowsClearAndIsSavedAsZero)
     EXPECT_EQ(m_profile.ReadInt(SETTING, SHOW_THIS_MONTH, -1), 0);
 }
 
-TEST_F(SettingDlgTest, AnInvalidStoredTimeLeavesThePickerAsItWas)
+TEST_F(SettingDlgTest, AnInvalidStoredTimeShowsTheBuiltInDefaultAndSavesIt)
 {
-    SetIni("[SETTING]\r\nINTERVAL=5\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=25:00\r\nWORK_END_HHMM=18:30\r\n");
-    Open();
-    EXPECT_EQ(m_dtpClockIn.GetTime().FormatHourMinute(), "00:00");
-    m_dtpClockOut.UserSetTime(18, 45);
-    m_dlg.OnSaveSettings();
-    EXPECT_EQ(m_profile.ReadString(DEFAULT, WORK_START_HHMM, ""), "00:00");
-    EXPECT_EQ(m_profile.ReadString(DEFAULT, WORK_END_HHMM, ""), "18:45");
+    const struct {
+        const char* start;
+        const char* end;
+        const char* shownStart;
+        const char* shownEnd;
+    } cases[] = {
+        {"930", "18:30", "09:30", "18:30"},
+        {"25:00", "17:15", "09:30", "17:15"},
+        {"08:00", "18:60", "08:00", "18:30"},
+        {"ab:cd", "24:00", "00:00", "18:30"},
+    };
+    for (const auto& c : cases) {
+        SetIni(std::string("[SETTING]\r\nINTERVAL=5\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=") + c.start +
+               "\r\nWORK_END_HHMM=" + c.end + "\r\n");
+        CMemoryDialogWindow window;
+        m_dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_chkShowThisMonth);
+        Open();
+        EXPECT_EQ(m_dtpClockIn.GetTime().FormatHourMinute(), c.shownStart) << c.start;
+        EXPECT_EQ(m_dtpClockOut.GetTime().FormatHourMinute(), c.shownEnd) << c.end;
+        m_editInterval.SetText("6");
+        m_dlg.OnSaveSettings();
+        EXPECT_EQ(m_profile.ReadString(DEFAULT, WORK_START_HHMM, ""), c.shownStart) << c.start;
+        EXPECT_EQ(m_profile.ReadString(DEFAULT, WORK_END_HHMM, ""), c.shownEnd) << c.end;
+    }
 }

@@ -30,8 +30,9 @@ const ControlRoute<CTimeCardDlg> kRoutes[] = {
     {IDC_BUTTON_CLOSE, ControlEvent::Clicked, &CTimeCardDlg::OnCancel},
     {IDC_BUTTON_LOAD, ControlEvent::Clicked, &CTimeCardDlg::OnLoad},
     {IDC_LIST_DAYS, ControlEvent::Clicked, &CTimeCardDlg::OnClickDayList},
-    {IDC_CLOCK_IN, ControlEvent::Changed, &CTimeCardDlg::OnTimeChange},
-    {IDC_CLOCK_OUT, ControlEvent::Changed, &CTimeCardDlg::OnTimeChange},
+    {IDC_LIST_DAYS, ControlEvent::SelectionChanged, &CTimeCardDlg::OnClickDayList},
+    {IDC_CLOCK_IN, ControlEvent::Changed, &CTimeCardDlg::OnClockInChange},
+    {IDC_CLOCK_OUT, ControlEvent::Changed, &CTimeCardDlg::OnClockOutChange},
     {IDC_EDIT_REMARKS, ControlEvent::Changed, &CTimeCardDlg::OnChangeRemarks},
     {IDC_SET_CLOCK_IN_DEFAULT, ControlEvent::Clicked, &CTimeCardDlg::OnSetClockInDefault},
     {IDC_SET_CLOCK_IN_STARTUP, ControlEvent::Clicked, &CTimeCardDlg::OnSetClockInStartup},
@@ -75,6 +76,9 @@ void CTimeCardDlg::Attach(IDialogWindow& window, const Controls& controls)
     m_pBtnClose = &controls.btnClose;
     m_pBtnLoad = &controls.btnLoad;
     m_pBtnApply = &controls.btnApply;
+    m_timeControls = {&controls.dtpClockIn,           &controls.dtpClockOut,          &controls.btnSetClockInDefault,
+                      &controls.btnSetClockInStartup, &controls.btnSetClockInStart,   &controls.btnSetClockOutDefault,
+                      &controls.btnSetClockOutStop,   &controls.btnSetClockOutEnd};
 }
 
 bool CTimeCardDlg::OnInitDialog()
@@ -118,6 +122,10 @@ void CTimeCardDlg::SetupDayList()
 
 void CTimeCardDlg::ResetDayPanel()
 {
+    m_nPanelRow = -1;
+    m_bClockInSet = false;
+    m_bClockOutSet = false;
+    EnableTimeControls(true);
     m_pDtpClockIn->SetTime(ZeroClockTime());
     m_pDtpClockOut->SetTime(ZeroClockTime());
     m_pEditDate->SetText("");
@@ -127,7 +135,7 @@ void CTimeCardDlg::ResetDayPanel()
 void CTimeCardDlg::RefreshDayPanel(bool enableApply)
 {
     m_pBtnApply->Enable(enableApply);
-    m_pEditDate->SetText(m_pListDays->GetItemText(m_pListDays->GetSelectionMark(), COLUMN_DATE));
+    m_pEditDate->SetText(m_pListDays->GetItemText(m_nPanelRow, COLUMN_DATE));
 }
 
 void CTimeCardDlg::ComputeSelectedDate(int row)
@@ -140,6 +148,20 @@ void CTimeCardDlg::ComputeSelectedDate(int row)
     SelectLoadedMonth();
     const YearMonth loaded = ReadMonthLabel(m_pCmbMonth->GetLBText(m_monthIndex));
     m_selectedDate.SetDateTime(loaded.year, loaded.month, row + 1, 0, 0, 0);
+}
+
+bool CTimeCardDlg::IsSelectedDayOver() const
+{
+    const LocalTime now = m_clock.Now();
+    COleDateTime today;
+    today.SetDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+    return m_selectedDate.IsValid() && today.IsValid() && today.WholeDaysSince(m_selectedDate) > 0;
+}
+
+void CTimeCardDlg::EnableTimeControls(bool enable)
+{
+    for (IControl* control : m_timeControls)
+        control->Enable(enable);
 }
 
 bool CTimeCardDlg::LoadMonth(bool saveAfter)
@@ -187,14 +209,30 @@ void CTimeCardDlg::OnLoad()
 void CTimeCardDlg::OnClickDayList()
 {
     ResetDayPanel();
-    const int row = m_pListDays->GetSelectionMark();
+    const int row = m_pListDays->GetSelectedRow();
     ComputeSelectedDate(row);
+    m_nPanelRow = row;
     m_pEditDate->SetText(m_pListDays->GetItemText(row, COLUMN_DATE));
     m_pDtpClockIn->SetTime(ParseClockTime(m_pListDays->GetItemText(row, COLUMN_CLOCK_IN)));
     m_pDtpClockOut->SetTime(ParseClockTime(m_pListDays->GetItemText(row, COLUMN_CLOCK_OUT)));
     m_pEditRemarks->SetText(m_pListDays->GetItemText(row, COLUMN_REMARKS));
+    // A day that is not over takes its times from the log at the next load, so 反映 keeps none
+    // from the panel: let nobody type one.
+    EnableTimeControls(m_pEditDate->GetText().empty() || IsSelectedDayOver());
     // Last: the texts set above may have enabled 反映 through their change notifications.
     RefreshDayPanel(false);
+}
+
+void CTimeCardDlg::OnClockInChange()
+{
+    m_bClockInSet = true;
+    OnTimeChange();
+}
+
+void CTimeCardDlg::OnClockOutChange()
+{
+    m_bClockOutSet = true;
+    OnTimeChange();
 }
 
 void CTimeCardDlg::OnTimeChange()
@@ -212,7 +250,11 @@ void CTimeCardDlg::OnEnterKey()
 {
     if (m_pListDays->HasFocus()) {
         OnClickDayList();
-        m_pDtpClockIn->Focus();
+        // On a day that is not over the remarks are all there is to edit.
+        if (m_pDtpClockIn->IsEnabled())
+            m_pDtpClockIn->Focus();
+        else
+            m_pEditRemarks->Focus();
     } else if (m_pCmbMonth->HasFocus()) {
         OnLoad();
     } else if (m_pBtnApply->IsEnabled() &&
@@ -224,13 +266,14 @@ void CTimeCardDlg::OnEnterKey()
 void CTimeCardDlg::SetPickerFromText(IDateTimePicker& picker, const std::string& text)
 {
     picker.SetTime(ParseClockTime(text));
+    (&picker == m_pDtpClockIn ? m_bClockInSet : m_bClockOutSet) = true;
     if (!m_pEditDate->GetText().empty())
         RefreshDayPanel(true);
 }
 
 void CTimeCardDlg::SetPickerFromColumn(IDateTimePicker& picker, int column)
 {
-    SetPickerFromText(picker, m_pListDays->GetItemText(m_pListDays->GetSelectionMark(), column));
+    SetPickerFromText(picker, m_pListDays->GetItemText(m_nPanelRow, column));
 }
 
 void CTimeCardDlg::OnSetClockInDefault() { SetPickerFromText(*m_pDtpClockIn, GetWorkStart(m_profile)); }
@@ -244,18 +287,16 @@ void CTimeCardDlg::OnApply()
 {
     if (m_pEditDate->GetText().empty())
         return;
-    const int row = m_pListDays->GetSelectionMark();
+    const int row = m_nPanelRow;
     ComputeSelectedDate(row);
-    const LocalTime now = m_clock.Now();
-    COleDateTime today;
-    today.SetDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
-    const bool pastDay = m_selectedDate.IsValid() && today.IsValid() && today.WholeDaysSince(m_selectedDate) > 0;
-    if (pastDay) {
-        const std::string in = m_pDtpClockIn->GetTime().FormatHourMinute();
-        const std::string out = m_pDtpClockOut->GetTime().FormatHourMinute();
+    if (IsSelectedDayOver() && (m_bClockInSet || m_bClockOutSet)) {
+        std::string in = TakeTime(COLUMN_CLOCK_IN, *m_pDtpClockIn, m_bClockInSet);
+        std::string out = TakeTime(COLUMN_CLOCK_OUT, *m_pDtpClockOut, m_bClockOutSet);
         // Equal times mean "no time": a day off, or a mistake being taken back.
-        m_pListDays->SetItemText(row, COLUMN_CLOCK_IN, in != out ? in : std::string());
-        m_pListDays->SetItemText(row, COLUMN_CLOCK_OUT, in != out ? out : std::string());
+        if (in == out)
+            in = out = std::string();
+        m_pListDays->SetItemText(row, COLUMN_CLOCK_IN, in);
+        m_pListDays->SetItemText(row, COLUMN_CLOCK_OUT, out);
     }
     // A TAB or line break could not be stored in the time-card file.
     m_pListDays->SetItemText(row, COLUMN_REMARKS, MakeFieldText(m_pEditRemarks->GetText()));
@@ -264,13 +305,30 @@ void CTimeCardDlg::OnApply()
         m_data.m_clockOut[row] = m_pListDays->GetItemText(row, COLUMN_CLOCK_OUT);
         m_data.m_remarks[row] = m_pListDays->GetItemText(row, COLUMN_REMARKS);
     }
+    m_bClockInSet = false;
+    m_bClockOutSet = false;
     SetModified(true);
     RefreshDayPanel(false);
+    // 反映 has just disabled itself, perhaps with the focus on it; on the list, ↓ goes on to the
+    // next day.
+    m_pListDays->Focus();
+}
+
+std::string CTimeCardDlg::TakeTime(int column, const IDateTimePicker& picker, bool bSetByUser) const
+{
+    return bSetByUser ? picker.GetTime().FormatHourMinute() : m_pListDays->GetItemText(m_nPanelRow, column);
+}
+
+void CTimeCardDlg::ApplyPendingEdit()
+{
+    if (m_pBtnApply->IsEnabled())
+        OnApply();
 }
 
 void CTimeCardDlg::OnSave()
 {
     SelectLoadedMonth();
+    ApplyPendingEdit();
     if (!m_modified)
         return;
     if (!m_data.SaveMonth()) {
@@ -299,6 +357,7 @@ void CTimeCardDlg::OnCancelUpdates()
 
 void CTimeCardDlg::OnCancel()
 {
+    ApplyPendingEdit();
     if (m_modified) {
         const IMessageBox::Answer answer =
             m_messages.Show(kSaveChangesQuestion, IMessageBox::Buttons::YesNoCancel, IMessageBox::Icon::Question);

@@ -2,10 +2,13 @@
 // editing panel under it for the selected day, and the buttons that save the month, discard the
 // changes or close the dialog.
 //
-// The selected row is never stored: every operation asks the list for its selection mark. The
-// month record m_data holds what the list shows; 保存 and 更新取消 are enabled exactly while
-// m_modified is true.
+// The panel follows the list's selection, however it moves; 反映 and the time buttons act on the
+// row the panel shows, which is kept, since the selection can go (Ctrl+Space) while the panel
+// still names its day. The month record m_data holds what the list shows; 保存 and 更新取消 are
+// enabled exactly while m_modified is true.
 #pragma once
+
+#include <array>
 
 #include "storage/profile_store.h"
 #include "platform/date_time.h"
@@ -29,6 +32,12 @@ public:
         IButton& btnClose;
         IButton& btnLoad;
         IButton& btnApply;
+        IButton& btnSetClockInDefault;
+        IButton& btnSetClockInStartup;
+        IButton& btnSetClockInStart;
+        IButton& btnSetClockOutDefault;
+        IButton& btnSetClockOutStop;
+        IButton& btnSetClockOutEnd;
     };
 
     CTimeCardDlg(CProfileStore& profile, IMessageBox& messages, const IClock& clock);
@@ -39,7 +48,10 @@ public:
     bool OnControlEvent(int id, ControlEvent event);
 
     void OnLoad();
+    // A click on the day list, or a row newly selected there by any means.
     void OnClickDayList();
+    void OnClockInChange();
+    void OnClockOutChange();
     void OnTimeChange();
     void OnChangeRemarks();
     // The Enter key, before the standard dialog processing sees it.
@@ -53,6 +65,8 @@ public:
     void OnSetClockOutEnd();
     void OnApply();
 
+    // 保存 and the close routine take a panel edit that 反映 has not applied yet as a change of
+    // the month: applied first, it is saved, or asked about, with the others.
     void OnSave();
     void OnCancelUpdates();
     // 閉じる, Esc and the close box.
@@ -71,9 +85,17 @@ private:
     void ResetDayPanel();
     void RefreshDayPanel(bool enableApply);
     void ComputeSelectedDate(int row);
+    // Whether m_selectedDate lies before today: only such a day takes its times from the panel.
+    bool IsSelectedDayOver() const;
+    // The two pickers and the six time buttons.
+    void EnableTimeControls(bool enable);
     bool LoadMonth(bool saveAfter);
     void SetPickerFromText(IDateTimePicker& picker, const std::string& text);
     void SetPickerFromColumn(IDateTimePicker& picker, int column);
+    // The row's time text, or the picker's time when the user set that picker.
+    std::string TakeTime(int column, const IDateTimePicker& picker, bool bSetByUser) const;
+    // Runs 反映 when the panel holds an edit not yet applied (反映 enabled).
+    void ApplyPendingEdit();
     void SetModified(bool modified);
     void SelectLoadedMonth();
 
@@ -92,10 +114,18 @@ private:
     IButton* m_pBtnClose = nullptr;
     IButton* m_pBtnLoad = nullptr;
     IButton* m_pBtnApply = nullptr;
+    std::array<IControl*, 8> m_timeControls = {};
 
     CTimeCardData m_data;
     bool m_modified = false;
     // The combo item of the month loaded last; -1 until a month is loaded.
     int m_monthIndex = -1;
     COleDateTime m_selectedDate;
+    // The row of the day in the panel; -1 while the panel is empty.
+    int m_nPanelRow = -1;
+    // Whether the user changed a picker, or pressed one of its buttons, since the day came into
+    // the panel or was applied: 反映 writes no other time, as a picker cannot show every stored
+    // text (24:00, an empty time).
+    bool m_bClockInSet = false;
+    bool m_bClockOutSet = false;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/file_system.h"
 #include "res/resource.h"
 #include "settings/settings.h"
@@ -23,9 +25,7 @@ public:
     {
         m_host.m_route = [this](int id, ControlEvent event) { return m_dlg.OnControlEvent(id, event); };
         m_listDays.m_outerWidth = 600;
-        m_dlg.Attach(m_window, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
-                                                      m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose,
-                                                      m_btnLoad, m_btnApply});
+        m_dlg.Attach(m_window, AllControls());
         WriteTestFile(m_profile.GetPath(), "[SETTING]\r\nRECORD_PATH=" + m_temp.Path() +
                                                "\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=09:30\r\n"
                                                "WORK_END_HHMM=18:30\r\n");
@@ -45,6 +45,28 @@ public:
     }
     std::string TimeCardFile() const { return ReadTestFile(m_temp / "data\\200807.tsv"); }
     void SetTimeCardFile(const std::string& text) { WriteTestFile(m_temp / "data\\200807.tsv", text); }
+
+    CTimeCardDlg::Controls ControlsWith(IComboBox& combo, IListView& list)
+    {
+        return CTimeCardDlg::Controls{combo,
+                                      list,
+                                      m_editDate,
+                                      m_dtpClockIn,
+                                      m_dtpClockOut,
+                                      m_editRemarks,
+                                      m_btnSave,
+                                      m_btnCancelUpdates,
+                                      m_btnClose,
+                                      m_btnLoad,
+                                      m_btnApply,
+                                      m_btnSetClockInDefault,
+                                      m_btnSetClockInStartup,
+                                      m_btnSetClockInStart,
+                                      m_btnSetClockOutDefault,
+                                      m_btnSetClockOutStop,
+                                      m_btnSetClockOutEnd};
+    }
+    CTimeCardDlg::Controls AllControls() { return ControlsWith(m_cmbMonth, m_listDays); }
 
     // Opens the dialog and loads July 2008 (the top of the combo).
     void OpenAndLoad()
@@ -73,14 +95,20 @@ public:
     CMemoryComboBox m_cmbMonth{m_host, IDC_COMBO_MONTH};
     CMemoryListView m_listDays{m_host, IDC_LIST_DAYS};
     CMemoryEdit m_editDate{m_host, IDC_EDIT_DATE};
-    CMemoryDateTimePicker m_dtpClockIn{m_host, IDC_CLOCK_IN};
-    CMemoryDateTimePicker m_dtpClockOut{m_host, IDC_CLOCK_OUT};
+    CMemoryDateTimePicker m_dtpClockIn{m_host, IDC_CLOCK_IN, m_clock};
+    CMemoryDateTimePicker m_dtpClockOut{m_host, IDC_CLOCK_OUT, m_clock};
     CMemoryEdit m_editRemarks{m_host, IDC_EDIT_REMARKS};
     CMemoryButton m_btnSave{m_host, IDC_BUTTON_SAVE};
     CMemoryButton m_btnCancelUpdates{m_host, IDC_BUTTON_CANCEL_UPDATES};
     CMemoryButton m_btnClose{m_host, IDC_BUTTON_CLOSE};
     CMemoryButton m_btnLoad{m_host, IDC_BUTTON_LOAD};
     CMemoryButton m_btnApply{m_host, IDC_BUTTON_APPLY};
+    CMemoryButton m_btnSetClockInDefault{m_host, IDC_SET_CLOCK_IN_DEFAULT};
+    CMemoryButton m_btnSetClockInStartup{m_host, IDC_SET_CLOCK_IN_STARTUP};
+    CMemoryButton m_btnSetClockInStart{m_host, IDC_SET_CLOCK_IN_START};
+    CMemoryButton m_btnSetClockOutDefault{m_host, IDC_SET_CLOCK_OUT_DEFAULT};
+    CMemoryButton m_btnSetClockOutStop{m_host, IDC_SET_CLOCK_OUT_STOP};
+    CMemoryButton m_btnSetClockOutEnd{m_host, IDC_SET_CLOCK_OUT_END};
     CTimeCardDlg m_dlg{m_profile, m_messages, m_clock};
 };
 
@@ -127,8 +155,7 @@ TEST_F(TimeCardDlgTest, ShowThisMonthLoadsTheTopMonthAtOpening)
         CMemoryComboBox combo{m_host, IDC_COMBO_MONTH};
         CMemoryListView list{m_host, IDC_LIST_DAYS};
         CTimeCardDlg dlg{m_profile, m_messages, m_clock};
-        dlg.Attach(m_window, CTimeCardDlg::Controls{combo, list, m_editDate, m_dtpClockIn, m_dtpClockOut, m_editRemarks,
-                                                    m_btnSave, m_btnCancelUpdates, m_btnClose, m_btnLoad, m_btnApply});
+        dlg.Attach(m_window, ControlsWith(combo, list));
         ASSERT_TRUE(dlg.OnInitDialog());
         EXPECT_EQ(list.GetItemCount(), value == 1 ? 31 : 0) << value;
         EXPECT_TRUE(m_messages.m_shown.empty());
@@ -191,6 +218,48 @@ TEST_F(TimeCardDlgTest, ClickingARowFillsThePanelWithApplyDisabled)
     EXPECT_FALSE(m_btnApply.IsEnabled());
 }
 
+TEST_F(TimeCardDlgTest, ThePanelFollowsTheSelectionHoweverItMoves)
+{
+    OpenAndLoad();
+    ClickRow(0);
+    // ↓, End and Home move the selection without a click.
+    const struct {
+        int row;
+        const char* date;
+        const char* clockIn;
+    } moves[] = {{1, "07月02日(水)", "00:00"}, {30, "07月31日(木)", "00:00"}, {0, "07月01日(火)", "09:00"}};
+    for (const auto& move : moves) {
+        m_listDays.Select(move.row);
+        EXPECT_EQ(m_editDate.GetText(), move.date) << move.row;
+        EXPECT_EQ(m_dtpClockIn.GetTime().FormatHourMinute(), move.clockIn) << move.row;
+        EXPECT_FALSE(m_btnApply.IsEnabled()) << move.row;
+    }
+    // 反映 after ↓ writes the day below, and only what its panel holds.
+    m_listDays.Select(1);
+    m_editRemarks.SetText("直行");
+    m_btnApply.Click();
+    EXPECT_EQ(m_listDays.m_rows[1], (std::vector<std::string>{"07月02日(水)", "", "", "", "", "", "", "直行"}));
+    EXPECT_EQ(m_listDays.m_rows[0], (std::vector<std::string>{"07月01日(火)", "09:00", "12:30", "08:55", "09:00",
+                                                                "12:30", "18:00", ""}));
+}
+
+TEST_F(TimeCardDlgTest, ApplyAndTheTimeButtonsActOnTheDayThePanelNames)
+{
+    OpenAndLoad();
+    ClickRow(0);
+    // Ctrl+Space takes the selection away without selecting another row: the panel keeps 1 July.
+    m_listDays.Select(-1);
+    ASSERT_EQ(m_editDate.GetText(), "07月01日(火)");
+    m_btnSetClockOutEnd.Click();
+    EXPECT_EQ(m_dtpClockOut.GetTime().FormatHourMinute(), "18:00");
+    m_editRemarks.SetText("早退");
+    m_btnApply.Click();
+    EXPECT_EQ(m_listDays.GetItemText(0, 1), "09:00");
+    EXPECT_EQ(m_listDays.GetItemText(0, 2), "18:00");
+    EXPECT_EQ(m_listDays.GetItemText(0, 7), "早退");
+    EXPECT_EQ(m_dlg.GetData().GetRemarks(0), "早退");
+}
+
 TEST_F(TimeCardDlgTest, ApplyWritesTimesOnlyOnPastDaysAndRemarksOnAnyDay)
 {
     OpenAndLoad();
@@ -225,6 +294,100 @@ TEST_F(TimeCardDlgTest, ApplyWritesTimesOnlyOnPastDaysAndRemarksOnAnyDay)
     }
 }
 
+TEST_F(TimeCardDlgTest, OnADayNotOverThePickersAndTimeButtonsAreDisabled)
+{
+    OpenAndLoad();
+    const std::vector<const CMemoryControl<IButton>*> buttons = {
+        &m_btnSetClockInDefault, &m_btnSetClockInStartup, &m_btnSetClockInStart,
+        &m_btnSetClockOutDefault, &m_btnSetClockOutStop, &m_btnSetClockOutEnd};
+    const struct {
+        const char* name;
+        int row;
+        bool enabled;
+    } cases[] = {
+        {"today", 14, false}, {"a past day", 13, true}, {"a later day", 30, false}, {"no day shown", -1, true},
+    };
+    for (const auto& c : cases) {
+        ClickRow(c.row);
+        EXPECT_EQ(m_dtpClockIn.IsEnabled(), c.enabled) << c.name;
+        EXPECT_EQ(m_dtpClockOut.IsEnabled(), c.enabled) << c.name;
+        for (const auto* button : buttons)
+            EXPECT_EQ(button->IsEnabled(), c.enabled) << c.name;
+    }
+    // Enter on today's row goes to the remarks, the one thing to edit there, and 反映 keeps the
+    // day's times for the log to give.
+    m_listDays.Select(14);
+    m_listDays.Focus();
+    m_dlg.OnEnterKey();
+    EXPECT_TRUE(m_editRemarks.HasFocus());
+    m_editRemarks.SetText("午後半休");
+    m_btnApply.Click();
+    EXPECT_EQ(m_listDays.GetItemText(14, 1), "");
+    EXPECT_EQ(m_listDays.GetItemText(14, 7), "午後半休");
+}
+
+TEST_F(TimeCardDlgTest, ApplyWritesOnlyTheTimesTheUserSet)
+{
+    // Times the pickers cannot show as stored: 24:00, and equal times.
+    SetTimeCardFile("2008/07/01\t24:00\t18:00\t\t\t\t\t\r\n2008/07/02\t09:00\t09:00\t\t\t\t\t\r\n");
+    OpenAndLoad();
+    const struct {
+        const char* name;
+        int row;
+        std::function<void(TimeCardDlgTest&)> edit;
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"remarks only", 0, [](TimeCardDlgTest&) {}, "24:00", "18:00"},
+        {"remarks only, equal times", 1, [](TimeCardDlgTest&) {}, "09:00", "09:00"},
+        {"the clock-out picker", 0, [](TimeCardDlgTest& t) { t.m_dtpClockOut.UserSetTime(19, 0); }, "24:00", "19:00"},
+        {"a clock-in button", 0, [](TimeCardDlgTest& t) { t.m_btnSetClockInStartup.Click(); }, "08:55", "18:00"},
+        {"the clock-in picker", 1, [](TimeCardDlgTest& t) { t.m_dtpClockIn.UserSetTime(8, 0); }, "08:00", "09:00"},
+        {"both set equal",
+         0,
+         [](TimeCardDlgTest& t) {
+             t.m_dtpClockIn.UserSetTime(12, 30);
+             t.m_btnSetClockOutStop.Click();
+         },
+         "", ""},
+    };
+    for (const auto& c : cases) {
+        SetTimeCardFile("2008/07/01\t24:00\t18:00\t\t\t\t\t\r\n2008/07/02\t09:00\t09:00\t\t\t\t\t\r\n");
+        m_messages.m_answers = {Answer::Ok};
+        m_dlg.OnCancelUpdates();
+        m_messages.m_answers.clear();
+        ClickRow(c.row);
+        c.edit(*this);
+        m_editRemarks.SetText(c.name);
+        m_btnApply.Click();
+        EXPECT_EQ(m_listDays.GetItemText(c.row, 1), c.in) << c.name;
+        EXPECT_EQ(m_listDays.GetItemText(c.row, 2), c.out) << c.name;
+        EXPECT_EQ(m_dlg.GetData().GetClockIn(c.row), c.in) << c.name;
+        EXPECT_EQ(m_dlg.GetData().GetClockOut(c.row), c.out) << c.name;
+        EXPECT_EQ(m_listDays.GetItemText(c.row, 7), c.name) << c.name;
+    }
+}
+
+TEST_F(TimeCardDlgTest, ApplyLeavesTheFocusOnTheDayListForTheNextDay)
+{
+    OpenAndLoad();
+    // 反映 by a click, and by Enter in the remarks.
+    for (const bool byEnter : {false, true}) {
+        ClickRow(1);
+        m_editRemarks.Focus();
+        m_editRemarks.SetText("直行");
+        if (byEnter)
+            m_dlg.OnEnterKey();
+        else
+            m_btnApply.Click();
+        EXPECT_EQ(m_listDays.GetItemText(1, 7), "直行") << byEnter;
+        EXPECT_TRUE(m_listDays.HasFocus()) << byEnter;
+    }
+    // ↓ then brings the next day into the panel.
+    m_listDays.Select(2);
+    EXPECT_EQ(m_editDate.GetText(), "07月03日(木)");
+}
+
 TEST_F(TimeCardDlgTest, RemarksWithTabsOrLineBreaksAreStoredWithBlanks)
 {
     OpenAndLoad();
@@ -245,32 +408,32 @@ TEST_F(TimeCardDlgTest, EachTimeButtonSetsItsOwnPickerFromItsDefaultOrLogColumn)
     ClickRow(0);
     // Each case changes its picker from what the case before left, and leaves the other one.
     const struct {
-        int button;
+        CMemoryButton& button;
         CMemoryDateTimePicker& picker;
         CMemoryDateTimePicker& other;
         const char* time;
     } cases[] = {
-        {IDC_SET_CLOCK_IN_DEFAULT, m_dtpClockIn, m_dtpClockOut, "09:30"},
-        {IDC_SET_CLOCK_IN_STARTUP, m_dtpClockIn, m_dtpClockOut, "08:55"},
-        {IDC_SET_CLOCK_IN_START, m_dtpClockIn, m_dtpClockOut, "09:00"},
-        {IDC_SET_CLOCK_OUT_DEFAULT, m_dtpClockOut, m_dtpClockIn, "18:30"},
-        {IDC_SET_CLOCK_OUT_STOP, m_dtpClockOut, m_dtpClockIn, "12:30"},
-        {IDC_SET_CLOCK_OUT_END, m_dtpClockOut, m_dtpClockIn, "18:00"},
+        {m_btnSetClockInDefault, m_dtpClockIn, m_dtpClockOut, "09:30"},
+        {m_btnSetClockInStartup, m_dtpClockIn, m_dtpClockOut, "08:55"},
+        {m_btnSetClockInStart, m_dtpClockIn, m_dtpClockOut, "09:00"},
+        {m_btnSetClockOutDefault, m_dtpClockOut, m_dtpClockIn, "18:30"},
+        {m_btnSetClockOutStop, m_dtpClockOut, m_dtpClockIn, "12:30"},
+        {m_btnSetClockOutEnd, m_dtpClockOut, m_dtpClockIn, "18:00"},
     };
     for (const auto& c : cases) {
         m_btnApply.Enable(false);
         const std::string other = c.other.GetTime().FormatHourMinute();
-        CMemoryButton(m_host, c.button).Click();
-        EXPECT_EQ(c.picker.GetTime().FormatHourMinute(), c.time) << c.button;
-        EXPECT_EQ(c.other.GetTime().FormatHourMinute(), other) << c.button;
-        EXPECT_TRUE(m_btnApply.IsEnabled()) << c.button;
+        c.button.Click();
+        EXPECT_EQ(c.picker.GetTime().FormatHourMinute(), c.time) << c.time;
+        EXPECT_EQ(c.other.GetTime().FormatHourMinute(), other) << c.time;
+        EXPECT_TRUE(m_btnApply.IsEnabled()) << c.time;
     }
     // A day without a log sets 00:00; with no day shown, 反映 stays disabled.
     ClickRow(5);
-    CMemoryButton(m_host, IDC_SET_CLOCK_IN_STARTUP).Click();
+    m_btnSetClockInStartup.Click();
     EXPECT_EQ(m_dtpClockIn.GetTime().FormatHourMinute(), "00:00");
     ClickRow(-1);
-    CMemoryButton(m_host, IDC_SET_CLOCK_OUT_DEFAULT).Click();
+    m_btnSetClockOutDefault.Click();
     EXPECT_EQ(m_dtpClockOut.GetTime().FormatHourMinute(), "18:30");
     EXPECT_FALSE(m_btnApply.IsEnabled());
 }
@@ -297,9 +460,7 @@ TEST_F(TimeCardDlgTest, EachButtonOfTheDialogRunsItsOwnHandler)
 
     for (const int close : {IDC_BUTTON_CLOSE, IDCANCEL}) {
         CMemoryDialogWindow window;
-        m_dlg.Attach(window, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
-                                                    m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose,
-                                                    m_btnLoad, m_btnApply});
+        m_dlg.Attach(window, AllControls());
         CMemoryButton(m_host, close).Click();
         EXPECT_TRUE(window.m_bEnded) << close;
     }
@@ -319,6 +480,49 @@ TEST_F(TimeCardDlgTest, SaveWritesTheLoadedMonthEvenWithAnotherPicked)
     EXPECT_FALSE(m_btnSave.IsEnabled());
     EXPECT_TRUE(m_host.m_pFocused == &m_btnClose);
     EXPECT_TRUE(m_messages.m_shown.empty());
+}
+
+TEST_F(TimeCardDlgTest, SaveAppliesAPendingPanelEditFirst)
+{
+    OpenAndLoad();
+    ApplyTimes(1, 9, 0, 18, 0);
+    ClickRow(3);
+    m_editRemarks.SetText("在宅");
+    ASSERT_TRUE(m_btnApply.IsEnabled());
+    m_btnSave.Click();
+    EXPECT_NE(TimeCardFile().find("2008/07/04\t\t\t\t\t\t\t在宅\r\n"), std::string::npos);
+    EXPECT_NE(TimeCardFile().find("2008/07/02\t09:00\t18:00\t"), std::string::npos);
+    EXPECT_EQ(m_listDays.GetItemText(3, 7), "在宅");
+    EXPECT_FALSE(m_btnApply.IsEnabled());
+    EXPECT_FALSE(m_dlg.IsModified());
+    // The next click shows the day as saved.
+    ClickRow(3);
+    EXPECT_EQ(m_editRemarks.GetText(), "在宅");
+}
+
+TEST_F(TimeCardDlgTest, CloseWithOnlyAPendingPanelEditAsksToSaveIt)
+{
+    const struct {
+        Answer answer;
+        bool ended;
+        bool saved;
+    } cases[] = {{Answer::Yes, true, true}, {Answer::No, true, false}, {Answer::Cancel, false, false}};
+    for (const auto& c : cases) {
+        CMemoryDialogWindow window;
+        m_dlg.Attach(window, AllControls());
+        m_cmbMonth.m_items.clear();
+        OpenAndLoad();
+        ClickRow(3);
+        m_editRemarks.SetText("在宅");
+        m_messages.m_shown.clear();
+        m_messages.m_answers = {c.answer};
+        m_btnClose.Click();
+        ASSERT_EQ(m_messages.m_shown.size(), 1u) << static_cast<int>(c.answer);
+        EXPECT_EQ(m_messages.m_shown[0].text, kSaveChangesQuestion);
+        EXPECT_EQ(window.m_bEnded, c.ended) << static_cast<int>(c.answer);
+        EXPECT_EQ(TimeCardFile().find("在宅") != std::string::npos, c.saved) << static_cast<int>(c.answer);
+        SetTimeCardFile("");
+    }
 }
 
 TEST_F(TimeCardDlgTest, AFailedSaveSaysSoAndKeepsTheChanges)
@@ -374,9 +578,7 @@ TEST_F(TimeCardDlgTest, CloseAsksOnlyWithChanges)
         CMemoryDialogWindow window;
         CMemoryMessageBox messages;
         CTimeCardDlg dlg{m_profile, messages, m_clock};
-        dlg.Attach(window, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
-                                                  m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose, m_btnLoad,
-                                                  m_btnApply});
+        dlg.Attach(window, AllControls());
         m_host.m_route = [&dlg](int id, ControlEvent event) { return dlg.OnControlEvent(id, event); };
         m_cmbMonth.m_items.clear();
         ASSERT_TRUE(dlg.OnInitDialog());
@@ -430,6 +632,7 @@ TEST_F(TimeCardDlgTest, EnterRoutesByTheFocusedControl)
     EXPECT_EQ(m_listDays.GetItemText(0, 7), "直行");
     EXPECT_FALSE(m_btnApply.IsEnabled());
     // 反映 disabled: Enter in the remarks does nothing.
+    m_editRemarks.Focus();
     m_editRemarks.SetText("");
     m_btnApply.Enable(false);
     m_dlg.OnEnterKey();

@@ -29,9 +29,29 @@ bool CTimeCardDlgWin32::OnInitDialog()
     m_btnClose.Attach(GetItem(IDC_BUTTON_CLOSE));
     m_btnLoad.Attach(GetItem(IDC_BUTTON_LOAD));
     m_btnApply.Attach(GetItem(IDC_BUTTON_APPLY));
-    m_dlg.Attach(*this, CTimeCardDlg::Controls{m_cmbMonth, m_listDays, m_editDate, m_dtpClockIn, m_dtpClockOut,
-                                               m_editRemarks, m_btnSave, m_btnCancelUpdates, m_btnClose, m_btnLoad,
-                                               m_btnApply});
+    m_btnSetClockInDefault.Attach(GetItem(IDC_SET_CLOCK_IN_DEFAULT));
+    m_btnSetClockInStartup.Attach(GetItem(IDC_SET_CLOCK_IN_STARTUP));
+    m_btnSetClockInStart.Attach(GetItem(IDC_SET_CLOCK_IN_START));
+    m_btnSetClockOutDefault.Attach(GetItem(IDC_SET_CLOCK_OUT_DEFAULT));
+    m_btnSetClockOutStop.Attach(GetItem(IDC_SET_CLOCK_OUT_STOP));
+    m_btnSetClockOutEnd.Attach(GetItem(IDC_SET_CLOCK_OUT_END));
+    m_dlg.Attach(*this, CTimeCardDlg::Controls{m_cmbMonth,
+                                               m_listDays,
+                                               m_editDate,
+                                               m_dtpClockIn,
+                                               m_dtpClockOut,
+                                               m_editRemarks,
+                                               m_btnSave,
+                                               m_btnCancelUpdates,
+                                               m_btnClose,
+                                               m_btnLoad,
+                                               m_btnApply,
+                                               m_btnSetClockInDefault,
+                                               m_btnSetClockInStartup,
+                                               m_btnSetClockInStart,
+                                               m_btnSetClockOutDefault,
+                                               m_btnSetClockOutStop,
+                                               m_btnSetClockOutEnd});
     return m_dlg.OnInitDialog();
 }
 

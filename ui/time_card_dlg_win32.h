@@ -31,4 +31,10 @@ private:
     CWin32Button m_btnClose;
     CWin32Button m_btnLoad;
     CWin32Button m_btnApply;
+    CWin32Button m_btnSetClockInDefault;
+    CWin32Button m_btnSetClockInStartup;
+    CWin32Button m_btnSetClockInStart;
+    CWin32Button m_btnSetClockOutDefault;
+    CWin32Button m_btnSetClockOutStop;
+    CWin32Button m_btnSetClockOutEnd;
 };
