@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session_mutex_win32.h"
 #include "recording/screen_saver.h"
 #include "res/resource.h"
 #include "tests/program_driver_win32.h"
@@ -119,15 +120,10 @@ TEST_F(TarveloProgramTest, SampleTakenWhileAScreenSaverRunsCarriesS)
     ExpectOneRecord(log, 'S');
 }
 
-TEST_F(TarveloProgramTest, SecondStartSaysAlreadyRunningAndEndsWithMinusOne)
+// Starts the copy and expects it to say that another runs, to end with -1 once the box is
+// answered and to have written nothing.
+void ExpectRefusedStart(CProgramDriver& second)
 {
-    CTempFolder firstFolder;
-    CTempFolder secondFolder;
-    CProgramDriver first(firstFolder.Path());
-    CProgramDriver second(secondFolder.Path());
-    ASSERT_TRUE(first.StartAndWaitForWindow());
-    const HWND firstWindow = first.FindMainWindow();
-
     ASSERT_TRUE(second.Start());
     std::vector<HWND> boxes;
     ASSERT_TRUE(WaitUntil([&] { return !(boxes = second.FindVisibleWindows(DIALOG_CLASS)).empty(); }));
@@ -140,11 +136,38 @@ TEST_F(TarveloProgramTest, SecondStartSaysAlreadyRunningAndEndsWithMinusOne)
     DWORD exitCode = 0;
     ASSERT_TRUE(second.WaitForExit(exitCode));
     EXPECT_EQ(exitCode, static_cast<DWORD>(-1));
+    EXPECT_FALSE(Exists(second.InFolder("Tarvelo.ini"))) << "the refused start writes nothing";
+    EXPECT_FALSE(Exists(second.InFolder("data")));
+}
+
+TEST_F(TarveloProgramTest, SecondStartSaysAlreadyRunningAndEndsWithMinusOne)
+{
+    CTempFolder firstFolder;
+    CTempFolder secondFolder;
+    CProgramDriver first(firstFolder.Path());
+    CProgramDriver second(secondFolder.Path());
+    ASSERT_TRUE(first.StartAndWaitForWindow());
+    const HWND firstWindow = first.FindMainWindow();
+
+    ExpectRefusedStart(second);
+
     EXPECT_TRUE(first.IsRunning());
     EXPECT_EQ(first.FindMainWindow(), firstWindow);
     EXPECT_TRUE(HasTrayIcon(firstWindow));
-    EXPECT_FALSE(Exists(second.InFolder("Tarvelo.ini"))) << "the refused start writes nothing";
-    EXPECT_FALSE(Exists(second.InFolder("data")));
+}
+
+// A copy that holds the session's mutex but has no window yet (it is starting at the same
+// instant) or no longer (it is ending) still counts as running.
+TEST_F(TarveloProgramTest, StartWhileTheSessionMutexIsHeldSaysAlreadyRunning)
+{
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, SESSION_MUTEX_NAME);
+    ASSERT_NE(mutex, nullptr);
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+
+    ExpectRefusedStart(program);
+
+    CloseHandle(mutex);
 }
 
 TEST_F(TarveloProgramTest, ExitCommandEndsWithZeroAndAddsNoRecord)
