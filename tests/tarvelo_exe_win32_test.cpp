@@ -203,6 +203,24 @@ TEST_F(TarveloProgramTest, ShellRestartBroadcastAddsTheIconAgain)
     EXPECT_TRUE(WaitUntil([&] { return HasTrayIcon(window); }));
 }
 
+// Windows sends "TaskbarCreated" in more cases than a restart of the shell, and any program may
+// broadcast it: the icon that still exists stays, without a word.
+TEST_F(TarveloProgramTest, ShellRestartBroadcastWhileTheIconExistsKeepsItAndTheProgram)
+{
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    ASSERT_TRUE(program.StartAndWaitForWindow());
+    const HWND window = program.FindMainWindow();
+    ASSERT_TRUE(WaitUntil([&] { return HasTrayIcon(window); }));
+
+    // Sent rather than broadcast, so that it has been handled when the call returns.
+    ASSERT_TRUE(SendWithDeadline(window, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0));
+
+    EXPECT_TRUE(program.FindVisibleWindows(DIALOG_CLASS).empty());
+    EXPECT_TRUE(program.IsRunning());
+    EXPECT_TRUE(HasTrayIcon(window));
+}
+
 TEST_F(TarveloProgramTest, OnlyReleasingTheRightButtonOverTheIconOpensTheMenuAtTheCursor)
 {
     CTempFolder folder;
