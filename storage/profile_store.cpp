@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "storage/ini_file_text.h"
 #include "storage/ini_text.h"
 #include "platform/file_system.h"
 
@@ -12,10 +13,10 @@ std::mutex g_profileLock;
 
 std::string ReadIniText(const std::string& path)
 {
-    std::string text;
-    if (!ReadWholeFile(path, text))
-        text.clear();  // a missing or unreadable file reads as one without keys
-    return text;
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        bytes.clear();  // a missing or unreadable file reads as one without keys
+    return DecodeIniText(bytes);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ bool CProfileStore::WriteString(std::string_view section, std::string_view key, 
     // by one that holds only this key.
     if (!ReadWholeFile(m_path, text) && PathExists(m_path))
         return false;
-    return ReplaceFileContents(m_path, SetProfileValue(text, section, key, value));
+    return ReplaceFileContents(m_path, SetIniFileValue(text, section, key, value));
 }
 
 bool CProfileStore::WriteInt(std::string_view section, std::string_view key, int value)

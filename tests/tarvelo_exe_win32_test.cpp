@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/session_mutex_win32.h"
+#include "platform/code_page.h"
+#include "platform/file_system.h"
 #include "recording/screen_saver.h"
 #include "res/resource.h"
 #include "tests/program_driver_win32.h"
@@ -46,15 +48,18 @@ protected:
 
     // Waits for the first record of the day (either day, should midnight fall between) and
     // returns the log's bytes.
-    std::string WaitForFirstRecord(const CProgramDriver& program)
+    // The record folder is the program's own unless told otherwise.
+    std::string WaitForFirstRecord(const CProgramDriver& program, std::string recordFolder = "")
     {
+        if (recordFolder.empty())
+            recordFolder = program.Folder();
         std::string log;
         WaitUntil([&] {
             SYSTEMTIME now;
             GetLocalTime(&now);
-            log = ReadFileBytes(LogPathOn(program.Folder(), now));
+            log = ReadFileBytes(LogPathOn(recordFolder, now));
             if (log.empty())
-                log = ReadFileBytes(LogPathOn(program.Folder(), m_started));
+                log = ReadFileBytes(LogPathOn(recordFolder, m_started));
             return log.size() >= 7;
         });
         return log;
@@ -102,6 +107,29 @@ TEST_F(TarveloProgramTest, FirstStartStoresSettingsBesideTheProgramAndRecordsAtO
     EXPECT_NE(ini.find("\r\nRECORD_PATH=" + folder.Path() + "\r\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("\r\nINTERVAL=5\r\n"), std::string::npos) << ini;
     EXPECT_TRUE(HasTrayIcon(program.FindMainWindow()));
+}
+
+// Notepad on current Windows saves UTF-8, with or without a byte-order mark.
+TEST_F(TarveloProgramTest, IniSavedAsUtf8RecordsInItsFolderAndStaysUtf8)
+{
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        CTempFolder folder;
+        CProgramDriver program(folder.Path());
+        const std::string recordFolder = folder.Path() + "\\勤務表";
+        ASSERT_TRUE(CreateDirectoryA(recordFolder.c_str(), nullptr));
+        const std::string ini = mark + Cp932ToUtf8("[SETTING]\r\nRECORD_PATH=" + recordFolder + "\r\n");
+        ASSERT_TRUE(ReplaceFileContents(program.InFolder("Tarvelo.ini"), ini));
+
+        GetLocalTime(&m_started);
+        ASSERT_TRUE(program.StartAndWaitForWindow());
+        ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(program.InFolder("Tarvelo.ini")) != ini; }));
+        EXPECT_EQ(WaitForFirstRecord(program, recordFolder).size(), 7u) << "mark: " << mark.size();
+
+        // The defaults written beside the folder keep the file's encoding and its one section.
+        const std::string written = ReadFileBytes(program.InFolder("Tarvelo.ini"));
+        EXPECT_EQ(written.rfind(ini, 0), 0u) << written;
+        EXPECT_EQ(written.find("[SETTING]", written.find("[SETTING]") + 1), std::string::npos) << written;
+    }
 }
 
 TEST_F(TarveloProgramTest, SampleTakenWhileAScreenSaverRunsCarriesS)
