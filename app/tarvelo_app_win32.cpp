@@ -36,7 +36,7 @@ int CTarveloApp::Run()
 
 bool CTarveloApp::InitInstance()
 {
-    if (!CreateMainWindow(m_mainWnd))
+    if (!CreateMainWindow(m_sessionMutex, m_mainWnd))
         return false;
     // A refused tray icon has closed the window already: the program is ending, record nothing.
     if (m_mainWnd.IsWindow())
@@ -75,11 +75,12 @@ void CTarveloApp::ReportFault()
     m_mainWnd.Close();
 }
 
-bool CreateMainWindow(CMainWnd& mainWnd)
+bool CreateMainWindow(CSessionMutex& sessionMutex, CMainWnd& mainWnd)
 {
     if (!CMainWnd::RegisterWindowClass())
         return false;
-    if (FindWindowW(MAIN_WND_CLASS, MAIN_WND_TITLE) != nullptr) {
+    // The window test also finds a copy that an older build, without the mutex, started.
+    if (!sessionMutex.Acquire() || FindWindowW(MAIN_WND_CLASS, MAIN_WND_TITLE) != nullptr) {
         ShowProgramMessage("すでに起動しています。", IMessageBox::Icon::Exclamation);
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "app/session_mutex_win32.h"
 #include "platform/fault_guard.h"
 #include "platform/local_time.h"
 #include "recording/activity_writer.h"
@@ -33,7 +34,9 @@ private:
     // and ends in order (the window closes, the recording thread is stopped and joined).
     void ReportFault() override;
 
-    // Members are destroyed in reverse order: the thread has ended before any of these.
+    // Members are destroyed in reverse order: the thread has ended before any of these, and the
+    // mutex goes last, so that a new start waits until this copy has stopped recording.
+    CSessionMutex m_sessionMutex;
     CProfileStore m_profile;  // the INI file beside the executable
     CSystemClock m_clock;
     CFaultGuard m_guard{*this};
@@ -45,6 +48,7 @@ private:
     std::thread m_recordingThread;
 };
 
-// Creates the hidden main window and its tray icon, unless another instance of the program runs:
-// then it says so and returns false. Also false when the window cannot be created.
-bool CreateMainWindow(CMainWnd& mainWnd);
+// Creates the hidden main window and its tray icon, unless another instance of the program runs
+// (it holds the session's mutex or has its window): then it says so and returns false. Also false
+// when the window cannot be created.
+bool CreateMainWindow(CSessionMutex& sessionMutex, CMainWnd& mainWnd);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "settings/settings.h"
 
@@ -31,15 +32,49 @@ char GetStateLetter(IScreenSaverDetector& detector)
     return detector.IsScreenSaverRunning() ? 'S' : 'A';
 }
 
-// One sample, and after a failed append one more with a fresh state a second later; the user
-// hears of the second failure. False when the program is ending.
-bool TakeSample(RecordingContext& context, const std::string& recordFolder)
+// The record folder, read anew until it is known. Nothing while the INI cannot be read: a guess
+// would put the day's records where the time card never looks. A folder too long for the buffer
+// is handed on empty, so that every append fails and says so.
+std::optional<std::string> ReadRecordFolder(CProfileStore& profile)
 {
-    if (context.writer.WriteActivityRecord(recordFolder, GetStateLetter(context.detector)))
+    const std::optional<std::string> stored = ReadRecordPath(profile);
+    if (!stored)
+        return std::nullopt;
+    char recordFolder[261] = {};
+    CopyRecordPath(recordFolder, *stored);
+    return std::string(recordFolder);
+}
+
+// While the INI could not be read the folder is unknown and the interval the default; both are
+// read again before each try until the folder is known.
+struct RecordingSettings {
+    std::optional<std::string> folder;
+    int interval = 0;
+};
+
+void ReadSettingsUntilKnown(CProfileStore& profile, RecordingSettings& settings)
+{
+    if (settings.folder)
+        return;
+    settings.folder = ReadRecordFolder(profile);
+    settings.interval = GetInterval(profile);
+}
+
+bool WriteSample(RecordingContext& context, RecordingSettings& settings)
+{
+    ReadSettingsUntilKnown(context.profile, settings);
+    return settings.folder && context.writer.WriteActivityRecord(*settings.folder, GetStateLetter(context.detector));
+}
+
+// One sample, and after a failed append (or while the folder is unknown) one more with a fresh
+// state a second later; the user hears of the second failure. False when the program is ending.
+bool TakeSample(RecordingContext& context, RecordingSettings& settings)
+{
+    if (WriteSample(context, settings))
         return true;
     if (!context.wait.Wait(kRetryDelayMilliseconds))
         return false;
-    if (!context.writer.WriteActivityRecord(recordFolder, GetStateLetter(context.detector)))
+    if (!WriteSample(context, settings))
         context.window.ShowBalloon(kWriteErrorTitle, kWriteErrorText);
     return true;
 }
@@ -48,22 +83,20 @@ bool TakeSample(RecordingContext& context, const std::string& recordFolder)
 
 unsigned RecordingThreadProc(RecordingContext& context)
 {
-    // Read once: a record folder changed while the program runs is used from the next start on.
-    // One too long for the buffer leaves it empty, so that every append fails and says so.
-    char recordFolder[261] = {};
-    CopyRecordPath(recordFolder, GetRecordPath(context.profile));
-    const std::string folder = recordFolder;
-    int interval = GetInterval(context.profile);
+    // The folder is read once it is known: a record folder changed while the program runs is
+    // used from the next start on.
+    RecordingSettings settings;
+    ReadSettingsUntilKnown(context.profile, settings);
     context.window.ClearSettingsChanged();
     for (;;) {
-        if (!TakeSample(context, folder))
+        if (!TakeSample(context, settings))
             return 0;
-        if (!context.wait.Wait(GetWaitMilliseconds(interval)))
+        if (!context.wait.Wait(GetWaitMilliseconds(settings.interval)))
             return 0;
         // The flag is left set, so from the first saved settings on every cycle reads the
         // interval anew; a change takes effect after the wait that was running when it was made.
         if (context.window.IsSettingsChanged())
-            interval = GetInterval(context.profile);
+            settings.interval = GetInterval(context.profile);
     }
 }
 

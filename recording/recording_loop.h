@@ -47,8 +47,9 @@ struct RecordingContext {
 };
 
 // The thread's body. Takes the first sample at once, then one per interval until the wait says
-// the program is ending; returns 0 then. The record folder is read once, at the start; the
-// interval again after every wait once the settings have changed.
+// the program is ending; returns 0 then. The record folder is read once, at the start, or until
+// it is known when the INI cannot be read (no sample is written meanwhile); the interval again
+// after every wait once the settings have changed.
 unsigned RecordingThreadProc(RecordingContext& context);
 
 // Copies the folder with its terminator into the path buffer. False, with the buffer untouched,

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/file_system.h"
 #include "recording/recording_fakes.h"
 #include "tests/temp_folder.h"
 
@@ -160,6 +161,26 @@ TEST_F(RecordingLoopTest, RecordFolderIsReadOnceAtStart)
     };
     RunUntilWait(3);
     EXPECT_EQ(m_writer.m_folders, (std::vector<std::string>(3, "C:\\Rec")));
+}
+
+// Another program holds the INI without sharing: here the INI's path is a folder, which exists
+// and cannot be read as a file.
+TEST_F(RecordingLoopTest, UnreadableIniRecordsNowhereUntilTheStoredFolderIsKnown)
+{
+    ASSERT_TRUE(CreateFolder(m_profile.GetPath()));
+    m_wait.m_onWait = [&](size_t wait) {
+        if (wait == 2) {
+            RemoveTestFolder(m_profile.GetPath());
+            SetIni("C:\\Rec", "7");
+        }
+    };
+    RunUntilWait(3);
+    EXPECT_EQ(m_journal, (RecordingJournal{"clear flag",
+                                           "wait 1000", kBalloon, "wait 300000",
+                                           "write A", "wait 420000"}));
+    EXPECT_EQ(m_writer.m_folders, (std::vector<std::string>{"C:\\Rec"}));
+    EXPECT_EQ(ReadTestFile(m_profile.GetPath()), "[SETTING]\r\nRECORD_PATH=C:\\Rec\r\nINTERVAL=7\r\n")
+        << "nothing stored over the unread settings";
 }
 
 TEST_F(RecordingLoopTest, RecordFolderLongerThanTheBufferIsHandedOnEmpty)

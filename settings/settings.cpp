@@ -29,7 +29,9 @@ std::string FirstTwoAndLastTwo(std::string_view text)
 
 std::string GetWorkTime(CProfileStore& profile, const char* key, const char* fallback)
 {
-    std::string value = profile.ReadString(DEFAULT, key, "");
+    std::string value;
+    if (!profile.TryReadString(DEFAULT, key, "", value))
+        return FirstTwoAndLastTwo(fallback);
     if (value.empty()) {
         value = fallback;
         profile.WriteString(DEFAULT, key, value);
@@ -46,7 +48,9 @@ void SetWorkTime(CProfileStore& profile, const char* key, std::string_view time)
 
 int GetNonNegativeSetting(CProfileStore& profile, const char* key, int fallback)
 {
-    const int value = profile.ReadInt(SETTING, key, -1);
+    int value = -1;
+    if (!profile.TryReadInt(SETTING, key, -1, value))
+        return fallback;
     if (value >= 0)
         return value;
     profile.WriteInt(SETTING, key, fallback);
@@ -55,9 +59,11 @@ int GetNonNegativeSetting(CProfileStore& profile, const char* key, int fallback)
 
 }  // namespace
 
-std::string GetRecordPath(CProfileStore& profile)
+std::optional<std::string> ReadRecordPath(CProfileStore& profile)
 {
-    std::string value = profile.ReadString(SETTING, RECORD_PATH, "");
+    std::string value;
+    if (!profile.TryReadString(SETTING, RECORD_PATH, "", value))
+        return std::nullopt;
     // A value of backslashes alone names no folder.
     if (!IsOnlyBackslashes(value)) {
         for (int i = 0; i < kMaxTrailingBackslashes && EndsWithBackslash(value); ++i)
@@ -69,6 +75,11 @@ std::string GetRecordPath(CProfileStore& profile)
     value = separator == std::string::npos ? std::string() : executable.substr(0, separator);
     SetRecordPath(profile, value);
     return value;
+}
+
+std::string GetRecordPath(CProfileStore& profile)
+{
+    return ReadRecordPath(profile).value_or(std::string());
 }
 
 void SetRecordPath(CProfileStore& profile, const std::string& folder)

@@ -3,6 +3,7 @@
 // missing setting takes its default, which is written back the first time it is read.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,10 @@ inline constexpr char WORK_END_HHMM[] = "WORK_END_HHMM";
 inline constexpr char WORK_END_DEFAULT[] = "18:30";
 
 // The record folder, without trailing backslashes; the executable's folder (stored at once) when
-// none is set.
+// none is set. Nothing when the INI exists but cannot be read: the stored folder is unknown then,
+// and neither recording elsewhere nor storing the executable's folder over it would be right.
+std::optional<std::string> ReadRecordPath(CProfileStore& profile);
+// The same, empty when the INI cannot be read.
 std::string GetRecordPath(CProfileStore& profile);
 void SetRecordPath(CProfileStore& profile, const std::string& folder);
 
@@ -33,6 +37,7 @@ void SetWorkStart(CProfileStore& profile, std::string_view time);
 void SetWorkEnd(CProfileStore& profile, std::string_view time);
 
 // The minutes between two records as stored; a negative or missing value stores and gives 5.
+// Like every getter here, it gives the default without storing it when the INI cannot be read.
 int GetInterval(CProfileStore& profile);
 
 // The stored load-at-opening value; a negative or missing value stores and gives 0. The option

@@ -1,7 +1,10 @@
 #include "storage/profile_store.h"
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 
+#include "storage/ini_file_text.h"
 #include "storage/ini_text.h"
 #include "platform/file_system.h"
 
@@ -10,28 +13,62 @@ namespace {
 // One lock for every store in the process: two stores may name the same file.
 std::mutex g_profileLock;
 
-std::string ReadIniText(const std::string& path)
+// Another program (a virus scanner, an editor saving) may hold the file for a moment.
+constexpr int kReadTries = 5;
+constexpr auto kReadRetryDelay = std::chrono::milliseconds(200);
+
+// A missing file reads as one without keys. False when the file exists but stays unreadable.
+bool ReadIniText(const std::string& path, std::string& text)
 {
-    std::string text;
-    if (!ReadWholeFile(path, text))
-        text.clear();  // a missing or unreadable file reads as one without keys
-    return text;
+    std::string bytes;
+    for (int attempt = 1; !ReadWholeFile(path, bytes); ++attempt) {
+        if (!PathExists(path)) {
+            bytes.clear();
+            break;
+        }
+        if (attempt == kReadTries)
+            return false;
+        std::this_thread::sleep_for(kReadRetryDelay);
+    }
+    text = DecodeIniText(bytes);
+    return true;
 }
 
 }  // namespace
 
-std::string CProfileStore::ReadString(std::string_view section, std::string_view key,
-                                            std::string_view fallback) const
+bool CProfileStore::TryReadString(std::string_view section, std::string_view key, std::string_view fallback,
+                                  std::string& value) const
 {
     std::lock_guard<std::mutex> hold(g_profileLock);
-    const std::optional<std::string> value = FindProfileValue(ReadIniText(m_path), section, key);
-    return value ? *value : std::string(fallback);
+    std::string text;
+    const bool readable = ReadIniText(m_path, text);
+    const std::optional<std::string> found = FindProfileValue(text, section, key);
+    value = found ? *found : std::string(fallback);
+    return readable;
+}
+
+bool CProfileStore::TryReadInt(std::string_view section, std::string_view key, int fallback, int& value) const
+{
+    std::lock_guard<std::mutex> hold(g_profileLock);
+    std::string text;
+    const bool readable = ReadIniText(m_path, text);
+    value = ReadProfileInt(text, section, key, fallback);
+    return readable;
+}
+
+std::string CProfileStore::ReadString(std::string_view section, std::string_view key,
+                                      std::string_view fallback) const
+{
+    std::string value;
+    TryReadString(section, key, fallback, value);
+    return value;
 }
 
 int CProfileStore::ReadInt(std::string_view section, std::string_view key, int fallback) const
 {
-    std::lock_guard<std::mutex> hold(g_profileLock);
-    return ReadProfileInt(ReadIniText(m_path), section, key, fallback);
+    int value = fallback;
+    TryReadInt(section, key, fallback, value);
+    return value;
 }
 
 bool CProfileStore::WriteString(std::string_view section, std::string_view key, std::string_view value)
@@ -45,7 +82,7 @@ bool CProfileStore::WriteString(std::string_view section, std::string_view key, 
     // by one that holds only this key.
     if (!ReadWholeFile(m_path, text) && PathExists(m_path))
         return false;
-    return ReplaceFileContents(m_path, SetProfileValue(text, section, key, value));
+    return ReplaceFileContents(m_path, SetIniFileValue(text, section, key, value));
 }
 
 bool CProfileStore::WriteInt(std::string_view section, std::string_view key, int value)

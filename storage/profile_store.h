@@ -14,6 +14,13 @@ public:
 
     const std::string& GetPath() const { return m_path; }
 
+    // The value, or the fallback when the key is missing. False when the file exists but could
+    // not be read even after a brief retry (another program holds it): the value is then unknown,
+    // which is not the same as missing, and the fallback must not be stored over it.
+    bool TryReadString(std::string_view section, std::string_view key, std::string_view fallback,
+                       std::string& value) const;
+    bool TryReadInt(std::string_view section, std::string_view key, int fallback, int& value) const;
+    // The same, for callers to whom an unreadable file is as good as a missing key.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
     int ReadInt(std::string_view section, std::string_view key, int fallback) const;
 

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/session_mutex_win32.h"
+#include "platform/code_page.h"
+#include "platform/file_system.h"
 #include "recording/screen_saver.h"
 #include "res/resource.h"
 #include "tests/program_driver_win32.h"
@@ -45,15 +48,18 @@ protected:
 
     // Waits for the first record of the day (either day, should midnight fall between) and
     // returns the log's bytes.
-    std::string WaitForFirstRecord(const CProgramDriver& program)
+    // The record folder is the program's own unless told otherwise.
+    std::string WaitForFirstRecord(const CProgramDriver& program, std::string recordFolder = "")
     {
+        if (recordFolder.empty())
+            recordFolder = program.Folder();
         std::string log;
         WaitUntil([&] {
             SYSTEMTIME now;
             GetLocalTime(&now);
-            log = ReadFileBytes(LogPathOn(program.Folder(), now));
+            log = ReadFileBytes(LogPathOn(recordFolder, now));
             if (log.empty())
-                log = ReadFileBytes(LogPathOn(program.Folder(), m_started));
+                log = ReadFileBytes(LogPathOn(recordFolder, m_started));
             return log.size() >= 7;
         });
         return log;
@@ -103,6 +109,29 @@ TEST_F(TarveloProgramTest, FirstStartStoresSettingsBesideTheProgramAndRecordsAtO
     EXPECT_TRUE(HasTrayIcon(program.FindMainWindow()));
 }
 
+// Notepad on current Windows saves UTF-8, with or without a byte-order mark.
+TEST_F(TarveloProgramTest, IniSavedAsUtf8RecordsInItsFolderAndStaysUtf8)
+{
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        CTempFolder folder;
+        CProgramDriver program(folder.Path());
+        const std::string recordFolder = folder.Path() + "\\勤務表";
+        ASSERT_TRUE(CreateDirectoryA(recordFolder.c_str(), nullptr));
+        const std::string ini = mark + Cp932ToUtf8("[SETTING]\r\nRECORD_PATH=" + recordFolder + "\r\n");
+        ASSERT_TRUE(ReplaceFileContents(program.InFolder("Tarvelo.ini"), ini));
+
+        GetLocalTime(&m_started);
+        ASSERT_TRUE(program.StartAndWaitForWindow());
+        ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(program.InFolder("Tarvelo.ini")) != ini; }));
+        EXPECT_EQ(WaitForFirstRecord(program, recordFolder).size(), 7u) << "mark: " << mark.size();
+
+        // The defaults written beside the folder keep the file's encoding and its one section.
+        const std::string written = ReadFileBytes(program.InFolder("Tarvelo.ini"));
+        EXPECT_EQ(written.rfind(ini, 0), 0u) << written;
+        EXPECT_EQ(written.find("[SETTING]", written.find("[SETTING]") + 1), std::string::npos) << written;
+    }
+}
+
 TEST_F(TarveloProgramTest, SampleTakenWhileAScreenSaverRunsCarriesS)
 {
     CTempFolder folder;
@@ -119,15 +148,10 @@ TEST_F(TarveloProgramTest, SampleTakenWhileAScreenSaverRunsCarriesS)
     ExpectOneRecord(log, 'S');
 }
 
-TEST_F(TarveloProgramTest, SecondStartSaysAlreadyRunningAndEndsWithMinusOne)
+// Starts the copy and expects it to say that another runs, to end with -1 once the box is
+// answered and to have written nothing.
+void ExpectRefusedStart(CProgramDriver& second)
 {
-    CTempFolder firstFolder;
-    CTempFolder secondFolder;
-    CProgramDriver first(firstFolder.Path());
-    CProgramDriver second(secondFolder.Path());
-    ASSERT_TRUE(first.StartAndWaitForWindow());
-    const HWND firstWindow = first.FindMainWindow();
-
     ASSERT_TRUE(second.Start());
     std::vector<HWND> boxes;
     ASSERT_TRUE(WaitUntil([&] { return !(boxes = second.FindVisibleWindows(DIALOG_CLASS)).empty(); }));
@@ -140,11 +164,38 @@ TEST_F(TarveloProgramTest, SecondStartSaysAlreadyRunningAndEndsWithMinusOne)
     DWORD exitCode = 0;
     ASSERT_TRUE(second.WaitForExit(exitCode));
     EXPECT_EQ(exitCode, static_cast<DWORD>(-1));
+    EXPECT_FALSE(Exists(second.InFolder("Tarvelo.ini"))) << "the refused start writes nothing";
+    EXPECT_FALSE(Exists(second.InFolder("data")));
+}
+
+TEST_F(TarveloProgramTest, SecondStartSaysAlreadyRunningAndEndsWithMinusOne)
+{
+    CTempFolder firstFolder;
+    CTempFolder secondFolder;
+    CProgramDriver first(firstFolder.Path());
+    CProgramDriver second(secondFolder.Path());
+    ASSERT_TRUE(first.StartAndWaitForWindow());
+    const HWND firstWindow = first.FindMainWindow();
+
+    ExpectRefusedStart(second);
+
     EXPECT_TRUE(first.IsRunning());
     EXPECT_EQ(first.FindMainWindow(), firstWindow);
     EXPECT_TRUE(HasTrayIcon(firstWindow));
-    EXPECT_FALSE(Exists(second.InFolder("Tarvelo.ini"))) << "the refused start writes nothing";
-    EXPECT_FALSE(Exists(second.InFolder("data")));
+}
+
+// A copy that holds the session's mutex but has no window yet (it is starting at the same
+// instant) or no longer (it is ending) still counts as running.
+TEST_F(TarveloProgramTest, StartWhileTheSessionMutexIsHeldSaysAlreadyRunning)
+{
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, SESSION_MUTEX_NAME);
+    ASSERT_NE(mutex, nullptr);
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+
+    ExpectRefusedStart(program);
+
+    CloseHandle(mutex);
 }
 
 TEST_F(TarveloProgramTest, ExitCommandEndsWithZeroAndAddsNoRecord)
@@ -178,6 +229,24 @@ TEST_F(TarveloProgramTest, ShellRestartBroadcastAddsTheIconAgain)
     PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
 
     EXPECT_TRUE(WaitUntil([&] { return HasTrayIcon(window); }));
+}
+
+// Windows sends "TaskbarCreated" in more cases than a restart of the shell, and any program may
+// broadcast it: the icon that still exists stays, without a word.
+TEST_F(TarveloProgramTest, ShellRestartBroadcastWhileTheIconExistsKeepsItAndTheProgram)
+{
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    ASSERT_TRUE(program.StartAndWaitForWindow());
+    const HWND window = program.FindMainWindow();
+    ASSERT_TRUE(WaitUntil([&] { return HasTrayIcon(window); }));
+
+    // Sent rather than broadcast, so that it has been handled when the call returns.
+    ASSERT_TRUE(SendWithDeadline(window, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0));
+
+    EXPECT_TRUE(program.FindVisibleWindows(DIALOG_CLASS).empty());
+    EXPECT_TRUE(program.IsRunning());
+    EXPECT_TRUE(HasTrayIcon(window));
 }
 
 TEST_F(TarveloProgramTest, OnlyReleasingTheRightButtonOverTheIconOpensTheMenuAtTheCursor)

@@ -22,34 +22,15 @@ HICON LoadProgramIcon(int id, int sizeMetric)
         LoadImageW(GetProgramInstance(), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
-// The shell calls of adding the icon, for the retry rule.
-class CNotifyIconShell : public ITrayIconShell {
-public:
-    CNotifyIconShell(HWND hWnd, HICON hIcon) : m_hWnd(hWnd), m_hIcon(hIcon) {}
-
-    bool AddIcon() override { return Answer(AddNotifyIcon(m_hWnd, m_hIcon, MAIN_WND_TITLE)); }
-    bool ModifyIcon() override { return Answer(ModifyNotifyIcon(m_hWnd, m_hIcon, MAIN_WND_TITLE)); }
-    bool LastFailureWasTimeout() const override { return m_lastError == ERROR_TIMEOUT; }
-    void WaitOneSecond() override { Sleep(1000); }
-
-private:
-    bool Answer(bool accepted)
-    {
-        if (!accepted)
-            m_lastError = GetLastError();
-        return accepted;
-    }
-
-    HWND m_hWnd;
-    HICON m_hIcon;
-    DWORD m_lastError = 0;
-};
+// The timer that tries the icon again after the shell refused it.
+constexpr UINT_PTR kIconRetryTimer = 1;
 
 }  // namespace
 
 CMainWnd::CMainWnd(CProfileStore& profile, const IClock& clock, CFaultGuard& guard)
     : m_hTrayIcon(LoadProgramIcon(IDI_TRAY, SM_CXSMICON)),
       m_hMenuTray(LoadMenuW(GetProgramInstance(), MAKEINTRESOURCEW(IDR_MENU_TRAY))),
+      m_notifyIcon(m_hTrayIcon, MAIN_WND_TITLE),
       m_profile(profile),
       m_clock(clock),
       m_guard(guard)
@@ -99,13 +80,33 @@ void CMainWnd::Close()
 
 void CMainWnd::AddTrayIcon()
 {
-    m_hNotifyWnd = m_hWnd;
-    CNotifyIconShell shell(m_hWnd, m_hTrayIcon);
-    if (AddIconRetryingTimeouts(shell))
+    m_notifyIcon.SetWindow(m_hWnd);
+    OnIconStep(m_iconKeeper.Start());
+}
+
+void CMainWnd::OnIconStep(TrayIconStep step)
+{
+    switch (step) {
+    case TrayIconStep::Shown:
+        m_hNotifyWnd = m_hWnd;
+        break;
+    case TrayIconStep::RetryLater:
+        SetTimer(m_hWnd, kIconRetryTimer, m_iconKeeper.RetryDelayMilliseconds(), nullptr);
+        break;
+    case TrayIconStep::GiveUp:
+        CWin32MessageBox().Show("通知領域にアイコンを登録できませんでした。", IMessageBox::Buttons::Ok,
+                                IMessageBox::Icon::Exclamation);
+        SendMessageW(m_hWnd, WM_CLOSE, 0, 0);
+        break;
+    }
+}
+
+void CMainWnd::OnTimer(UINT_PTR id)
+{
+    if (id != kIconRetryTimer)
         return;
-    CWin32MessageBox().Show("通知領域にアイコンを登録できませんでした。", IMessageBox::Buttons::Ok,
-                            IMessageBox::Icon::Exclamation);
-    SendMessageW(m_hWnd, WM_CLOSE, 0, 0);
+    KillTimer(m_hWnd, kIconRetryTimer);
+    OnIconStep(m_iconKeeper.OnRetry());
 }
 
 void CMainWnd::ShowBalloon(const std::string& title, const std::string& text)
@@ -149,6 +150,9 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         OnCommand(LOWORD(wParam));
         return 0;
+    case WM_TIMER:
+        OnTimer(wParam);
+        return 0;
     case WM_QUERYENDSESSION:
         return OnQueryEndSession(wParam, lParam);
     case WM_DESTROY:
@@ -163,8 +167,9 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     if (message == m_uTaskbarCreated && m_uTaskbarCreated != 0) {
-        // The shell has restarted and forgotten every icon.
-        AddTrayIcon();
+        // Mostly a restarted shell that has forgotten every icon, but not always.
+        KillTimer(m_hWnd, kIconRetryTimer);
+        OnIconStep(m_iconKeeper.OnShellRestarted());
         return 0;
     }
     return DefWindowProcW(m_hWnd, message, wParam, lParam);

@@ -12,6 +12,8 @@
 #include "platform/local_time.h"
 #include "recording/recording_loop.h"
 #include "storage/profile_store.h"
+#include "tray/notify_icon_win32.h"
+#include "tray/tray_icon_retry.h"
 #include "ui/dialog_controls_win32.h"
 
 // The window's class and title: together they tell another start of the program that one runs.
@@ -40,8 +42,8 @@ public:
     // Asks the window to close, which ends the program; from any thread.
     void Close();
 
-    // Adds the notification-area icon, retrying while the shell times out. When the shell refuses
-    // the icon, says so and closes the window, which ends the program.
+    // Adds the notification-area icon. A refused icon is tried again for about a minute; then the
+    // program says so and closes the window, which ends it.
     void AddTrayIcon();
 
     // For the recording thread.
@@ -56,6 +58,9 @@ private:
 
     void OnTrayNotify(LPARAM mouseMessage);
     void OnCommand(UINT id);
+    void OnTimer(UINT_PTR id);
+    // Carries out what the icon rule asks after a try.
+    void OnIconStep(TrayIconStep step);
     void OnMenuExit();
     void OnMenuTimeCard();
     void OnMenuSettings();
@@ -76,6 +81,8 @@ private:
     // Set once a saved Settings dialog changed the interval; the recording thread polls it.
     std::atomic<bool> m_bSettingsChanged{false};
     HMENU m_hMenuTray;
+    CNotifyIcon m_notifyIcon;
+    CTrayIconKeeper m_iconKeeper{m_notifyIcon};
     CProfileStore& m_profile;
     const IClock& m_clock;
     CFaultGuard& m_guard;

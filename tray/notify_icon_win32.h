@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tray/tray_icon_retry.h"
+
 // The message the icon sends to its window, with the mouse action in lParam.
 inline constexpr UINT WM_TRAYNOTIFY = WM_USER + 1;
 
@@ -19,3 +21,21 @@ bool DeleteNotifyIcon(HWND hWnd);
 // An error balloon on the icon; texts in code page 932. It stays until the user closes it or the
 // shell's own time limit for balloons ends it.
 bool ShowErrorBalloon(HWND hWnd, const std::string& title, const std::string& text);
+
+// The program's one icon for the rule that keeps it in place: the window it belongs to, and the
+// image and tip it shows now, which a put-back repeats.
+class CNotifyIcon : public ITrayIconShell {
+public:
+    CNotifyIcon(HICON hIcon, std::wstring tip) : m_hIcon(hIcon), m_tip(std::move(tip)) {}
+
+    void SetWindow(HWND hWnd) { m_hWnd = hWnd; }
+
+    bool AddIcon() override { return AddNotifyIcon(m_hWnd, m_hIcon, m_tip.c_str()); }
+    bool ModifyIcon() override { return ModifyNotifyIcon(m_hWnd, m_hIcon, m_tip.c_str()); }
+    void DeleteIcon() override { DeleteNotifyIcon(m_hWnd); }
+
+private:
+    HWND m_hWnd = nullptr;
+    HICON m_hIcon;
+    std::wstring m_tip;
+};

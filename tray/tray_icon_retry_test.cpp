@@ -6,59 +6,123 @@
 
 namespace {
 
-// A shell that answers from a script, one letter per failing call: 't' a time-out, 'e' another
-// error; a call past the end of the script succeeds. The calls are logged as A (add), M (modify)
-// and W (wait).
-class CScriptedShell : public ITrayIconShell {
+// A shell in one of a few states. The calls are logged as A (add), M (modify) and D (delete).
+enum class ShellState {
+    Empty,      // no icon: an add works
+    HasIcon,    // the icon is there: an add fails, a modify works
+    TimesOut,   // an add takes the icon but answers with a failure
+    Stale,      // a broken entry that only a delete clears
+    Refusing,   // every call fails
+};
+
+class CFakeShell : public ITrayIconShell {
 public:
-    explicit CScriptedShell(std::string failures) : m_failures(std::move(failures)) {}
+    explicit CFakeShell(ShellState state) : m_state(state) {}
 
-    bool AddIcon() override { return Answer('A'); }
-    bool ModifyIcon() override { return Answer('M'); }
-    bool LastFailureWasTimeout() const override { return m_lastFailure == 't'; }
-    void WaitOneSecond() override { m_calls += 'W'; }
-
-    const std::string& Calls() const { return m_calls; }
-
-private:
-    bool Answer(char call)
+    bool AddIcon() override
     {
-        m_calls += call;
-        if (m_next >= m_failures.size())
+        m_calls += 'A';
+        switch (m_state) {
+        case ShellState::Empty:
+            m_state = ShellState::HasIcon;
             return true;
-        m_lastFailure = m_failures[m_next++];
-        return false;
+        case ShellState::TimesOut:
+            m_state = ShellState::HasIcon;
+            return false;
+        default:
+            return false;
+        }
+    }
+    bool ModifyIcon() override
+    {
+        m_calls += 'M';
+        return m_state == ShellState::HasIcon;
+    }
+    void DeleteIcon() override
+    {
+        m_calls += 'D';
+        if (m_state != ShellState::Refusing)
+            m_state = ShellState::Empty;
     }
 
-    std::string m_failures;
-    size_t m_next = 0;
-    char m_lastFailure = 0;
+    ShellState m_state;
     std::string m_calls;
 };
 
-struct RetryCase {
-    const char* failures;
-    bool added;
+struct PutBackCase {
+    ShellState state;
+    TrayIconStep step;
     const char* calls;
 };
 
-const RetryCase kCases[] = {
-    {"", true, "A"},                 // the shell takes the icon at once
-    {"e", false, "A"},               // refused: no retry
-    {"t", true, "AM"},               // timed out, but the icon is there
-    {"tt", true, "AMWA"},            // not there: added again a second later
-    {"tte", false, "AMWA"},          // the second add is refused outright
-    {"tee", false, "AMWA"},          // a failed modify only means "not there": the add decides
-    {"tttt", true, "AMWAMWA"},       // time-outs are retried for as long as they last
+const PutBackCase kPutBackCases[] = {
+    {ShellState::Empty, TrayIconStep::Shown, "A"},         // the shell forgot the icon
+    {ShellState::HasIcon, TrayIconStep::Shown, "AM"},      // broadcast while the icon exists
+    {ShellState::TimesOut, TrayIconStep::Shown, "AM"},     // the add worked despite its answer
+    {ShellState::Stale, TrayIconStep::Shown, "AMDA"},      // deleted and added afresh
+    {ShellState::Refusing, TrayIconStep::RetryLater, "AMDA"},
 };
 
-TEST(AddIconRetryingTimeoutsTest, RetriesOnlyTimeOutsAndStopsOnceTheIconExists)
+TEST(CTrayIconKeeperTest, ShellRestartPutsTheIconBackWhateverTheShellStillHas)
 {
-    for (const RetryCase& c : kCases) {
-        CScriptedShell shell(c.failures);
-        EXPECT_EQ(AddIconRetryingTimeouts(shell), c.added) << "failures: " << c.failures;
-        EXPECT_EQ(shell.Calls(), c.calls) << "failures: " << c.failures;
+    for (const PutBackCase& c : kPutBackCases) {
+        CFakeShell shell(c.state);
+        CTrayIconKeeper keeper(shell);
+        EXPECT_EQ(keeper.OnShellRestarted(), c.step) << c.calls;
+        EXPECT_EQ(shell.m_calls, c.calls);
     }
+}
+
+TEST(CTrayIconKeeperTest, StartUpShowsTheIconAddedOnTheFirstTry)
+{
+    for (const PutBackCase& c : kPutBackCases) {
+        CFakeShell shell(c.state);
+        CTrayIconKeeper keeper(shell);
+        EXPECT_EQ(keeper.Start(), c.step) << c.calls;
+    }
+}
+
+TEST(CTrayIconKeeperTest, StartUpRetriesARefusedIconEverySecondForAMinuteThenGivesUp)
+{
+    CFakeShell shell(ShellState::Refusing);
+    CTrayIconKeeper keeper(shell);
+    ASSERT_EQ(keeper.Start(), TrayIconStep::RetryLater);
+    for (int retry = 1; retry < 60; ++retry) {
+        ASSERT_EQ(keeper.RetryDelayMilliseconds(), 1000u) << retry;
+        ASSERT_EQ(keeper.OnRetry(), TrayIconStep::RetryLater) << retry;
+    }
+    EXPECT_EQ(keeper.OnRetry(), TrayIconStep::GiveUp);
+}
+
+TEST(CTrayIconKeeperTest, StartUpShowsTheIconOnceTheShellIsReady)
+{
+    CFakeShell shell(ShellState::Refusing);
+    CTrayIconKeeper keeper(shell);
+    ASSERT_EQ(keeper.Start(), TrayIconStep::RetryLater);
+    for (int retry = 1; retry < 59; ++retry)
+        ASSERT_EQ(keeper.OnRetry(), TrayIconStep::RetryLater);
+
+    shell.m_state = ShellState::Empty;
+
+    EXPECT_EQ(keeper.OnRetry(), TrayIconStep::Shown);
+    EXPECT_EQ(shell.m_state, ShellState::HasIcon);
+}
+
+TEST(CTrayIconKeeperTest, AfterStartUpARefusedIconIsRetriedEveryMinuteWithoutEnd)
+{
+    CFakeShell shell(ShellState::Empty);
+    CTrayIconKeeper keeper(shell);
+    ASSERT_EQ(keeper.Start(), TrayIconStep::Shown);
+    shell.m_state = ShellState::Refusing;
+
+    ASSERT_EQ(keeper.OnShellRestarted(), TrayIconStep::RetryLater);
+    for (int retry = 1; retry < 200; ++retry)
+        ASSERT_EQ(keeper.OnRetry(), TrayIconStep::RetryLater) << retry;
+    EXPECT_EQ(keeper.RetryDelayMilliseconds(), 60000u);
+
+    // A shell that starts again is tried quickly again.
+    EXPECT_EQ(keeper.OnShellRestarted(), TrayIconStep::RetryLater);
+    EXPECT_EQ(keeper.RetryDelayMilliseconds(), 1000u);
 }
 
 }  // namespace
