@@ -28,6 +28,8 @@ TEST(CodePageTest, TellsUtf8TextFromCodePage932)
 TEST(CodePageTest, ConvertsBothWays)
 {
     EXPECT_EQ(Cp932ToUtf8("D:\\勤務表\\ｱ"), u8"D:\\勤務表\\ｱ");
+    EXPECT_EQ(Cp932ToUtf8("07月01日(火)\t表示 ｱ ～"), u8"07月01日(火)\t表示 ｱ ～");
+    EXPECT_EQ(Cp932ToUtf8(""), "");
     EXPECT_EQ(Utf8ToCp932(u8"D:\\勤務表\\ｱ"), "D:\\勤務表\\ｱ");
     EXPECT_EQ(Utf8ToCp932(u8"a\uAC00b"), "a?b") << "a character that code page 932 cannot hold";
 }

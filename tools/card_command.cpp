@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/atoi_text.h"
+#include "platform/code_page.h"
 #include "platform/date_time.h"
 #include "platform/file_system.h"
 #include "platform/mbstring.h"
@@ -201,7 +202,7 @@ int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, st
     const MonthRows rows = AssembleMonth(data, arguments.recordFolder, arguments.year, arguments.month, arguments.today);
     output = FormatRows(rows);
     if (arguments.utf8)
-        output = ConvertCp932ToUtf8(output);
+        output = Cp932ToUtf8(output);
     if (readWhole)
         return 0;
 

@@ -225,10 +225,3 @@ TEST_F(CardCommandTest, ChangesCreatesAndHoldsNoFile)
     EXPECT_FALSE(PathExists(m_temp / "data\\200901"));
     EXPECT_FALSE(PathExists(m_temp / "data\\200901.tsv"));
 }
-
-TEST(CardConsole, ConvertsCodePage932ToUtf8)
-{
-    EXPECT_EQ(ConvertCp932ToUtf8("07月01日(火)\t表示 ｱ ～"), u8"07月01日(火)\t表示 ｱ ～");
-    EXPECT_EQ(ConvertCp932ToUtf8(""), "");
-    EXPECT_EQ(ConvertCp932ToUtf8("C:\\data"), "C:\\data");
-}

@@ -16,10 +16,6 @@ bool ReadArguments(int argc, char** argv, std::vector<std::string>& args, std::s
 // with slashes.
 std::string ShowPath(const std::string& path);
 
-// The code page 932 text in UTF-8. Bytes that form no character of the code page are replaced,
-// not dropped.
-std::string ConvertCp932ToUtf8(std::string_view text);
-
 // Bytes written unchanged (no CR put before LF on Windows).
 void WriteStandardOutput(std::string_view bytes);
 // A message in the program's code page, written in the user's encoding.

@@ -1,10 +1,8 @@
 #include "tools/console.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <cstdio>
 
+#include "platform/code_page.h"
 #include "platform/mbstring.h"
 #include "platform/system_text_posix.h"
 
@@ -33,31 +31,6 @@ std::string ShowPath(const std::string& path)
     return shown;
 }
 
-std::string ConvertCp932ToUtf8(std::string_view text)
-{
-    const iconv_t converter = iconv_open("UTF-8", "CP932");
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return std::string(text);
-    std::string result;
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    char buffer[1024];
-    while (inLeft > 0) {
-        char* out = buffer;
-        size_t outLeft = sizeof buffer;
-        const size_t converted = iconv(converter, &in, &inLeft, &out, &outLeft);
-        result.append(buffer, static_cast<size_t>(out - buffer));
-        if (converted == static_cast<size_t>(-1) && errno != E2BIG) {
-            // EILSEQ or EINVAL: a byte that starts no character here, or a lead byte at the end.
-            result += '?';
-            ++in;
-            --inLeft;
-        }
-    }
-    iconv_close(converter);
-    return result;
-}
-
 void WriteStandardOutput(std::string_view bytes)
 {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
@@ -66,7 +39,7 @@ void WriteStandardOutput(std::string_view bytes)
 
 void WriteStandardError(std::string_view message)
 {
-    const std::string bytes = ConvertCp932ToUtf8(message);
+    const std::string bytes = Cp932ToUtf8(message);
     std::fwrite(bytes.data(), 1, bytes.size(), stderr);
     std::fflush(stderr);
 }
