@@ -91,6 +91,15 @@ std::wstring ItemText(HWND dialog, int id)
     return GetWindowTextString(GetDlgItem(dialog, id));
 }
 
+// Waits until the panel names the day whose label starts with date, then until the dialog has
+// finished with the input that brought it there: the date is only the first text the panel sets,
+// and a message sent to the dialog is handled only once its thread is back in its message loop.
+bool WaitForPanel(HWND dialog, const std::wstring& date)
+{
+    return WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE).rfind(date, 0) == 0; }) &&
+           SendWithDeadline(dialog, WM_NULL, 0, 0);
+}
+
 // Clicks the row with the system's mouse input, at its date.
 bool ClickRow(const CRemoteListView& list, int row)
 {
@@ -139,7 +148,7 @@ TEST_F(TarveloTimeCardTest, OpensFromTheTrayWithItsEntriesGreyListsEditsAndSaves
     }
 
     ASSERT_TRUE(ClickRow(list, 3));
-    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月04日(月)"; }));
+    ASSERT_TRUE(WaitForPanel(dialog, L"02月04日(月)"));
     EXPECT_FALSE(IsItemEnabled(dialog, IDC_BUTTON_APPLY));
 
     ClickItem(dialog, IDC_SET_CLOCK_IN_DEFAULT);
@@ -185,7 +194,7 @@ TEST_F(TarveloTimeCardTest, EnterOnTheListBringsTheSelectedRowIntoThePanel)
 
     PostMessageW(listWindow, WM_KEYDOWN, VK_RETURN, 0);
 
-    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月05日(火)"; }));
+    ASSERT_TRUE(WaitForPanel(dialog, L"02月05日(火)"));
     EXPECT_EQ(ItemText(dialog, IDC_EDIT_REMARKS), L"出張");
     EXPECT_EQ(GetFocusOf(dialog), GetDlgItem(dialog, IDC_CLOCK_IN));
     EXPECT_FALSE(IsItemEnabled(dialog, IDC_BUTTON_APPLY));
@@ -201,11 +210,11 @@ TEST_F(TarveloTimeCardTest, ArrowKeysCarryThePanelAndSaveTakesAnEditNotYetApplie
     const CRemoteListView list(listWindow);
     ASSERT_TRUE(list.IsReady());
     ASSERT_TRUE(ClickRow(list, 3));
-    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月04日(月)"; }));
+    ASSERT_TRUE(WaitForPanel(dialog, L"02月04日(月)"));
 
     // ↓ brings the next day into the panel, and 反映 writes that day, its times as they were.
     ASSERT_TRUE(PressKeyIn(listWindow, VK_DOWN));
-    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月05日(火)"; }));
+    ASSERT_TRUE(WaitForPanel(dialog, L"02月05日(火)"));
     EXPECT_EQ(ItemText(dialog, IDC_EDIT_REMARKS), L"出張");
     ASSERT_TRUE(SendWithDeadline(GetDlgItem(dialog, IDC_EDIT_REMARKS), WM_SETTEXT, 0,
                                  reinterpret_cast<LPARAM>(L"直行")));
@@ -218,7 +227,7 @@ TEST_F(TarveloTimeCardTest, ArrowKeysCarryThePanelAndSaveTakesAnEditNotYetApplie
     // The focus is back on the list: ↓ goes on to the next day.
     EXPECT_EQ(GetFocusOf(dialog), listWindow);
     ASSERT_TRUE(PressKeyIn(listWindow, VK_DOWN));
-    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月06日(水)"; }));
+    ASSERT_TRUE(WaitForPanel(dialog, L"02月06日(水)"));
 
     // 保存 with an edit that 反映 has not taken saves it too.
     ASSERT_TRUE(SendWithDeadline(GetDlgItem(dialog, IDC_EDIT_REMARKS), WM_SETTEXT, 0,
@@ -252,7 +261,7 @@ TEST_F(TarveloTimeCardTest, OnTodaysRowThePickersAndTimeButtonsAreDisabled)
     const CRemoteListView list(GetDlgItem(dialog, IDC_LIST_DAYS));
     ASSERT_TRUE(list.IsReady());
     ASSERT_TRUE(ClickRow(list, today.wDay - 1));
-    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE).rfind(date, 0) == 0; }));
+    ASSERT_TRUE(WaitForPanel(dialog, date));
     for (const int id : TIME_CONTROLS)
         EXPECT_FALSE(IsItemEnabled(dialog, id)) << id;
     EXPECT_TRUE(IsItemEnabled(dialog, IDC_EDIT_REMARKS));
@@ -260,7 +269,7 @@ TEST_F(TarveloTimeCardTest, OnTodaysRowThePickersAndTimeButtonsAreDisabled)
     // A past day has them all again.
     ASSERT_TRUE(LoadFebruary(dialog));
     ASSERT_TRUE(ClickRow(list, 3));
-    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月04日(月)"; }));
+    ASSERT_TRUE(WaitForPanel(dialog, L"02月04日(月)"));
     for (const int id : TIME_CONTROLS)
         EXPECT_TRUE(IsItemEnabled(dialog, id)) << id;
 }
