@@ -16,9 +16,9 @@ void ShowProgramMessage(const char* text, IMessageBox::Icon icon)
 
 CTarveloApp::CTarveloApp()
     : m_profile(MakeProfilePath(GetExecutablePath())),
-      m_mainWnd(m_profile, m_clock, m_guard),
+      m_mainWnd(m_profile, m_clock, m_guard, m_awayState),
       m_writer(m_clock),
-      m_recordingContext{m_profile, m_mainWnd, m_detector, m_writer, m_stopEvent}
+      m_recordingContext{m_profile, m_mainWnd, m_awayState, m_writer, m_stopEvent}
 {
 }
 

@@ -7,6 +7,7 @@
 #include "platform/fault_guard.h"
 #include "platform/local_time.h"
 #include "recording/activity_writer.h"
+#include "recording/away_state.h"
 #include "recording/recording_loop.h"
 #include "recording/screen_saver.h"
 #include "recording/stop_event_win32.h"
@@ -40,9 +41,12 @@ private:
     CProfileStore m_profile;  // the INI file beside the executable
     CSystemClock m_clock;
     CFaultGuard m_guard{*this};
+    // The samples' letter: S for a screen saver, a locked session or a dark display; the main
+    // window reports the last two.
+    CScreenSaverDetector m_screenSaver;
+    CAwayState m_awayState{m_screenSaver};
     CMainWnd m_mainWnd;
     CActivityWriter m_writer;
-    CScreenSaverDetector m_detector;
     CStopEvent m_stopEvent;
     RecordingContext m_recordingContext;
     std::thread m_recordingThread;

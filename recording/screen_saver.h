@@ -1,19 +1,20 @@
-// Screen-saver detection: a screen saver is taken to run when a running process has a module
-// loaded from a path that contains ".scr", the extension of screen-saver files. Nothing is asked
-// about screen-saver settings or idle time.
+// Screen-saver detection: a screen saver is taken to run when a running process was started from
+// a file whose name ends in ".scr", the extension of screen-saver files. Nothing is asked about
+// screen-saver settings or idle time.
 #pragma once
 
 #include <string_view>
 
 #include "recording/recording_loop.h"
 
-// The match rule for one module path: ".scr" exactly (case-sensitive), starting after the first
-// character and on a character boundary, so that the second byte of a double-byte character
-// never starts it. A substring test: a folder named like "Tools.scripts" matches too.
-bool IsScreenSaverModulePath(std::string_view modulePath);
+// The match rule for one executable's path: its file name, after the last backslash, ends in
+// ".scr" in any case. Only the name counts, so a folder such as "Tools.scripts" or a library such
+// as "foo.scr.dll" never matches; the second byte of a double-byte character is never taken for
+// the backslash or the dot.
+bool IsScreenSaverExecutablePath(std::string_view executablePath);
 
-// Windows only: scans the running processes and their modules. Whatever cannot be opened or
-// read counts as no match.
+// Windows only: scans the running processes' executables. Whatever cannot be opened or read
+// counts as no match.
 class CScreenSaverDetector : public IScreenSaverDetector {
 public:
     bool IsScreenSaverRunning() override;

@@ -28,28 +28,69 @@ std::string GetHelperPath()
     return tests.substr(0, tests.rfind('\\')) + "\\screen_saver_helper.exe";
 }
 
+// The idle helper, copied to a path and started from there; ended with the object.
+class CHelperProcess {
+public:
+    explicit CHelperProcess(const std::string& path)
+    {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        std::string commandLine = "\"" + path + "\"";
+        if (CopyFileA(GetHelperPath().c_str(), path.c_str(), FALSE))
+            CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                           nullptr, &startup, &m_process);
+        if (m_process.hThread != nullptr)
+            CloseHandle(m_process.hThread);
+    }
+    ~CHelperProcess()
+    {
+        if (m_process.hProcess == nullptr)
+            return;
+        TerminateProcess(m_process.hProcess, 0);
+        WaitForSingleObject(m_process.hProcess, 60000);
+        CloseHandle(m_process.hProcess);
+    }
+    CHelperProcess(const CHelperProcess&) = delete;
+    CHelperProcess& operator=(const CHelperProcess&) = delete;
+
+    bool IsRunning() const
+    {
+        return m_process.hProcess != nullptr && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT;
+    }
+
+private:
+    PROCESS_INFORMATION m_process{};
+};
+
 }  // namespace
 
-TEST(ScreenSaverDetector, SeesAProcessStartedFromAScrFileUntilItEnds)
+TEST(ScreenSaverDetector, SeesAProcessStartedFromAScrFileInAnyCaseUntilItEnds)
+{
+    for (const char* name : {"Tarvelo Test.scr", "SAVER.SCR"}) {
+        CTempFolder temp;
+        CScreenSaverDetector detector;
+        ASSERT_FALSE(detector.IsScreenSaverRunning()) << "a .scr process runs already";
+        bool seen = false;
+        {
+            CHelperProcess saver(temp / name);
+            ASSERT_TRUE(saver.IsRunning()) << name;
+            seen = WaitUntil([&] { return detector.IsScreenSaverRunning(); });
+        }
+        EXPECT_TRUE(seen) << name;
+        EXPECT_TRUE(WaitUntil([&] { return !detector.IsScreenSaverRunning(); })) << name;
+    }
+}
+
+TEST(ScreenSaverDetector, IgnoresAProcessWhosePathHasScrOnlyInAFolderOrLibraryName)
 {
     CTempFolder temp;
-    const std::string saver = temp / "Tarvelo Test.scr";
-    ASSERT_TRUE(CopyFileA(GetHelperPath().c_str(), saver.c_str(), FALSE)) << GetHelperPath();
+    const std::string folder = temp / "x.scripts";
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     CScreenSaverDetector detector;
-    ASSERT_FALSE(detector.IsScreenSaverRunning()) << "a .scr process runs already";
 
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    std::string commandLine = "\"" + saver + "\"";
-    ASSERT_TRUE(CreateProcessA(saver.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                               nullptr, nullptr, &startup, &process));
-    CloseHandle(process.hThread);
-    const bool seen = WaitUntil([&] { return detector.IsScreenSaverRunning(); });
-    TerminateProcess(process.hProcess, 0);
-    WaitForSingleObject(process.hProcess, 60000);
-    CloseHandle(process.hProcess);
-
-    EXPECT_TRUE(seen);
-    EXPECT_TRUE(WaitUntil([&] { return !detector.IsScreenSaverRunning(); }));
+    for (const std::string path : {folder + "\\run.exe", temp / "foo.scr.exe"}) {
+        CHelperProcess program(path);
+        ASSERT_TRUE(program.IsRunning()) << path;
+        EXPECT_FALSE(detector.IsScreenSaverRunning()) << path;
+    }
 }

@@ -48,7 +48,8 @@
 // Menus
 #define IDR_MENU_TRAY 130
 
-// Icons: the notification-area icon (16 x 16) and the window and About box icon (32 x 32).
+// Icons: the notification-area icon and the window and About box icon, each with the sizes that
+// 100 to 300 % scaling asks for (16 to 48 pixels).
 #define IDI_TRAY 135
 #define IDI_MAIN 136
 
@@ -57,3 +58,4 @@
 #define ID_MENU_TIMECARD 32778
 #define ID_MENU_SETTINGS 32779
 #define ID_MENU_ABOUT 32784
+#define ID_MENU_STARTUP 32785

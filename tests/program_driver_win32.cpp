@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -240,6 +241,29 @@ bool HasTrayIcon(HWND window)
 bool DeleteTrayIcon(HWND window)
 {
     return CallShellForIcon(window, NIM_DELETE);
+}
+
+bool SendDisplayState(HWND window, DWORD state)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (process == nullptr)
+        return false;
+    // The structure ends in a one-byte array; the state is a DWORD in its place.
+    BYTE buffer[sizeof(POWERBROADCAST_SETTING) + sizeof(DWORD)] = {};
+    auto* setting = reinterpret_cast<POWERBROADCAST_SETTING*>(buffer);
+    setting->PowerSetting = GUID_CONSOLE_DISPLAY_STATE;
+    setting->DataLength = sizeof state;
+    std::memcpy(setting->Data, &state, sizeof state);
+    void* remote = VirtualAllocEx(process, nullptr, sizeof buffer, MEM_COMMIT, PAGE_READWRITE);
+    const bool sent = remote != nullptr && WriteProcessMemory(process, remote, buffer, sizeof buffer, nullptr) &&
+                      SendWithDeadline(window, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
+                                       reinterpret_cast<LPARAM>(remote));
+    if (remote != nullptr)
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return sent;
 }
 
 void KillRunningPrograms()

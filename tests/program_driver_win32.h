@@ -95,6 +95,11 @@ bool HasTrayIcon(HWND window);
 // Takes the window's icon (id 0) out of the notification area, as a restart of the shell does.
 bool DeleteTrayIcon(HWND window);
 
+// Sends the window the console display's state (0 off, 1 on, 2 dimmed) as the system's
+// power-setting notification carries it. The setting travels in a buffer lent in the window's
+// process, since the system carries no pointer from one process to another.
+bool SendDisplayState(HWND window, DWORD state);
+
 // Ends any Tarvelo that runs on this desktop (left over from an interrupted run).
 void KillRunningPrograms();
 

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <shlobj.h>
+
 #include "app/session_mutex_win32.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
+#include "platform/startup_shortcut_win32.h"
+#include "platform/text_win32.h"
 #include "recording/screen_saver.h"
 #include "res/resource.h"
 #include "tests/program_driver_win32.h"
@@ -35,6 +39,17 @@ std::string LogPathOn(const std::string& folder, const SYSTEMTIME& day)
 bool Exists(const std::string& path)
 {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Where the tray menu's "start with Windows" entry puts its shortcut for this user.
+std::wstring GetStartupLinkPath()
+{
+    PWSTR folder = nullptr;
+    std::wstring path;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Startup, KF_FLAG_CREATE, nullptr, &folder)))
+        path = std::wstring(folder) + L"\\Tarvelo.lnk";
+    CoTaskMemFree(folder);
+    return path;
 }
 
 int MinuteOfDay(const SYSTEMTIME& time)
@@ -63,6 +78,26 @@ protected:
             return log.size() >= 7;
         });
         return log;
+    }
+
+    // The state letter of record number n (1, 2, ...) in the program's folder, waiting for it
+    // for up to 90 s; 0 when it does not come. Records from the start's day on, should midnight
+    // pass meanwhile.
+    char WaitForRecordLetter(const CProgramDriver& program, size_t n)
+    {
+        constexpr size_t kLineSize = 7;  // HHMM, the letter, CR LF
+        std::string log;
+        const auto readRecords = [&] {
+            SYSTEMTIME now;
+            GetLocalTime(&now);
+            log = ReadFileBytes(LogPathOn(program.Folder(), m_started));
+            if (now.wDay != m_started.wDay)
+                log += ReadFileBytes(LogPathOn(program.Folder(), now));
+            return log.size() >= n * kLineSize;
+        };
+        for (int i = 0; i < 3 && !readRecords(); ++i)
+            WaitUntil(readRecords);
+        return log.size() >= n * kLineSize ? log[(n - 1) * kLineSize + 4] : 0;
     }
 
     // Starts the program in its folder and waits for its window and its first record.
@@ -135,9 +170,9 @@ TEST_F(TarveloProgramTest, IniSavedAsUtf8RecordsInItsFolderAndStaysUtf8)
 TEST_F(TarveloProgramTest, SampleTakenWhileAScreenSaverRunsCarriesS)
 {
     CTempFolder folder;
-    // Any program started from a file named *.scr counts as a screen saver: the idle helper built
-    // beside the tests, copied under such a name, runs as one.
-    CProgramDriver saver(folder.Path(), "screen_saver_helper.exe", "saver.scr");
+    // Any program started from a file whose name ends in .scr, in any case, counts as a screen
+    // saver: the idle helper built beside the tests, copied under such a name, runs as one.
+    CProgramDriver saver(folder.Path(), "screen_saver_helper.exe", "SAVER.SCR");
     ASSERT_TRUE(saver.Start());
     ASSERT_TRUE(WaitUntil([] { return CScreenSaverDetector().IsScreenSaverRunning(); }));
     CTempFolder programFolder;
@@ -146,6 +181,47 @@ TEST_F(TarveloProgramTest, SampleTakenWhileAScreenSaverRunsCarriesS)
     const std::string log = StartAndWaitForFirstRecord(program);
 
     ExpectOneRecord(log, 'S');
+}
+
+TEST_F(TarveloProgramTest, SampleTakenWhileAProgramRunsFromAScriptsFolderCarriesA)
+{
+    CTempFolder folder;
+    const std::string scripts = folder / "x.scripts";
+    ASSERT_TRUE(CreateDirectoryA(scripts.c_str(), nullptr));
+    CProgramDriver other(scripts, "screen_saver_helper.exe", "run.exe");
+    ASSERT_TRUE(other.Start());
+    CTempFolder programFolder;
+    CProgramDriver program(programFolder.Path());
+
+    const std::string log = StartAndWaitForFirstRecord(program);
+
+    EXPECT_TRUE(other.IsRunning());
+    ExpectOneRecord(log, 'A');
+}
+
+// Each report shows in the sample that follows it: the program records every minute here, and
+// each step waits for the next line. The unlock shows in the last line, once the display is no
+// longer off.
+TEST_F(TarveloProgramTest, LockedSessionAndDarkDisplayGiveTheFollowingSamplesS)
+{
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    ASSERT_TRUE(ReplaceFileContents(program.InFolder("Tarvelo.ini"),
+                                    "[SETTING]\r\nRECORD_PATH=" + folder.Path() + "\r\nINTERVAL=1\r\n"));
+    ASSERT_EQ(StartAndWaitForFirstRecord(program).substr(4), "A\r\n");
+    const HWND window = program.FindMainWindow();
+    DWORD session = 0;
+    ProcessIdToSessionId(program.ProcessId(), &session);
+
+    ASSERT_TRUE(SendWithDeadline(window, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, session));
+    EXPECT_EQ(WaitForRecordLetter(program, 2), 'S') << "locked";
+
+    ASSERT_TRUE(SendWithDeadline(window, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, session));
+    ASSERT_TRUE(SendDisplayState(window, 0));
+    EXPECT_EQ(WaitForRecordLetter(program, 3), 'S') << "unlocked, display off";
+
+    ASSERT_TRUE(SendDisplayState(window, 2));
+    EXPECT_EQ(WaitForRecordLetter(program, 4), 'A') << "unlocked, display dimmed";
 }
 
 // Starts the copy and expects it to say that another runs, to end with -1 once the box is
@@ -271,6 +347,28 @@ TEST_F(TarveloProgramTest, OnlyReleasingTheRightButtonOverTheIconOpensTheMenuAtT
     GetWindowRect(menus[0], &menu);
     EXPECT_EQ(menu.left, 200);
     EXPECT_EQ(menu.top, 150);
+}
+
+// The entry is checked while the shortcut starts this copy, and choosing it turns that around: a
+// shortcut left by a copy in another folder is replaced, and the second choice removes ours.
+TEST_F(TarveloProgramTest, StartWithWindowsEntryCreatesAndRemovesTheStartupShortcut)
+{
+    const std::wstring link = GetStartupLinkPath();
+    ASSERT_FALSE(link.empty());
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    ASSERT_TRUE(program.StartAndWaitForWindow());
+    ASSERT_TRUE(CStartupShortcut(link, L"C:\\Old\\Tarvelo.exe").Set(true));
+    const CStartupShortcut shortcut(link, Cp932ToWide(program.InFolder("Tarvelo.exe")));
+    ASSERT_FALSE(shortcut.IsSet());
+
+    ASSERT_TRUE(program.ChooseFromTrayMenu(L'w'));
+    EXPECT_TRUE(shortcut.IsSet());
+
+    ASSERT_TRUE(program.ChooseFromTrayMenu(L'w'));
+    EXPECT_EQ(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(program.FindVisibleWindows(DIALOG_CLASS).empty()) << "no error was shown";
+    DeleteFileW(link.c_str());
 }
 
 TEST_F(TarveloProgramTest, AboutChosenTwiceShowsOneBoxWithTheVersionAndFocusesIt)

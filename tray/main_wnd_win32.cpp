@@ -27,13 +27,14 @@ constexpr UINT_PTR kIconRetryTimer = 1;
 
 }  // namespace
 
-CMainWnd::CMainWnd(CProfileStore& profile, const IClock& clock, CFaultGuard& guard)
+CMainWnd::CMainWnd(CProfileStore& profile, const IClock& clock, CFaultGuard& guard, CAwayState& away)
     : m_hTrayIcon(LoadProgramIcon(IDI_TRAY, SM_CXSMICON)),
       m_hMenuTray(LoadMenuW(GetProgramInstance(), MAKEINTRESOURCEW(IDR_MENU_TRAY))),
       m_notifyIcon(m_hTrayIcon, MAIN_WND_TITLE),
       m_profile(profile),
       m_clock(clock),
-      m_guard(guard)
+      m_guard(guard),
+      m_awayNotifications(away)
 {
 }
 
@@ -143,6 +144,7 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CREATE:
         m_uTaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+        m_awayNotifications.Register(m_hWnd);
         return 0;
     case WM_TRAYNOTIFY:
         OnTrayNotify(lParam);
@@ -155,7 +157,13 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_QUERYENDSESSION:
         return OnQueryEndSession(wParam, lParam);
+    case WM_WTSSESSION_CHANGE:
+        m_awayNotifications.OnSessionChange(wParam);
+        return 0;
+    case WM_POWERBROADCAST:
+        return OnPowerBroadcast(wParam, lParam);
     case WM_DESTROY:
+        m_awayNotifications.Unregister();
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
@@ -179,13 +187,16 @@ void CMainWnd::OnTrayNotify(LPARAM mouseMessage)
 {
     if (mouseMessage != WM_RBUTTONUP)
         return;
+    // The shortcut may have been deleted or made by hand since: ask each time the menu opens.
+    const HMENU popup = GetSubMenu(m_hMenuTray, 0);
+    CheckMenuItem(popup, ID_MENU_STARTUP, MF_BYCOMMAND | (m_startupShortcut.IsSet() ? MF_CHECKED : MF_UNCHECKED));
     // "TrackPopupMenu function (winuser.h)", Remarks: the menu of a notification icon closes when
     // the user clicks elsewhere only if its window is the foreground window, and a benign message
     // posted after it keeps the next menu from closing at once.
     SetForegroundWindow(m_hWnd);
     POINT cursor;
     GetCursorPos(&cursor);
-    TrackPopupMenu(GetSubMenu(m_hMenuTray, 0), 0, cursor.x, cursor.y, 0, m_hWnd, nullptr);
+    TrackPopupMenu(popup, 0, cursor.x, cursor.y, 0, m_hWnd, nullptr);
     PostMessageW(m_hWnd, WM_NULL, 0, 0);
 }
 
@@ -203,6 +214,9 @@ void CMainWnd::OnCommand(UINT id)
         break;
     case ID_MENU_ABOUT:
         OnMenuAbout();
+        break;
+    case ID_MENU_STARTUP:
+        OnMenuStartup();
         break;
     default:
         break;
@@ -264,9 +278,23 @@ void CMainWnd::OnMenuAbout()
     HideMainWindow();
 }
 
+void CMainWnd::OnMenuStartup()
+{
+    if (!m_startupShortcut.Set(!m_startupShortcut.IsSet()))
+        CWin32MessageBox().Show("スタートアップの設定を変更できませんでした。", IMessageBox::Buttons::Ok,
+                                IMessageBox::Icon::Exclamation);
+}
+
 LRESULT CMainWnd::OnQueryEndSession(WPARAM, LPARAM)
 {
     // The log is appended line by line, so there is never anything to save: never object.
+    return TRUE;
+}
+
+LRESULT CMainWnd::OnPowerBroadcast(WPARAM event, LPARAM data)
+{
+    if (event == PBT_POWERSETTINGCHANGE)
+        m_awayNotifications.OnPowerSettingChange(data);
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // The program's main window: never shown, it owns the notification-area icon, receives the icon's
 // mouse messages, carries the popup menu and owns the dialogs that the menu opens. The recording
-// thread reads its settings-changed flag and shows error balloons on its icon.
+// thread reads its settings-changed flag and shows error balloons on its icon; the window reports
+// the session's lock and the display's state to the away state that the thread reads.
 #pragma once
 
 #include <windows.h>
@@ -10,8 +11,11 @@
 
 #include "platform/fault_guard.h"
 #include "platform/local_time.h"
+#include "platform/startup_shortcut_win32.h"
+#include "recording/away_state.h"
 #include "recording/recording_loop.h"
 #include "storage/profile_store.h"
+#include "tray/away_notifications_win32.h"
 #include "tray/notify_icon_win32.h"
 #include "tray/tray_icon_retry.h"
 #include "ui/dialog_controls_win32.h"
@@ -26,7 +30,7 @@ class CMainWnd : public IRecordingWindow {
 public:
     // The dialogs the menu opens read and write the settings; the time card needs today's date.
     // Every call from the system into the window and its dialogs runs under the guard.
-    CMainWnd(CProfileStore& profile, const IClock& clock, CFaultGuard& guard);
+    CMainWnd(CProfileStore& profile, const IClock& clock, CFaultGuard& guard, CAwayState& away);
     ~CMainWnd() override;
     CMainWnd(const CMainWnd&) = delete;
     CMainWnd& operator=(const CMainWnd&) = delete;
@@ -65,7 +69,9 @@ private:
     void OnMenuTimeCard();
     void OnMenuSettings();
     void OnMenuAbout();
+    void OnMenuStartup();
     LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPowerBroadcast(WPARAM event, LPARAM data);
 
     void RemoveTrayIcon();
     // Keeps the window out of sight after a dialog it owned has ended.
@@ -87,6 +93,9 @@ private:
     const IClock& m_clock;
     CFaultGuard& m_guard;
     CDialogControls m_dialogControls;
+    CAwayNotifications m_awayNotifications;
+    // The tray menu's "start with Windows" entry: checked while the shortcut starts this copy.
+    CStartupShortcut m_startupShortcut;
     // The About box while it runs, else null.
     CAboutDlgWin32* m_pAboutDlg = nullptr;
     // The shell's "TaskbarCreated" message: it is broadcast when the shell (re)starts.
