@@ -19,3 +19,9 @@ WorkRules ReadWorkRules(const CProfileStore& profile)
     return {ReadMinutesOrDefault(ReadWorkStart(profile), WORK_START_DEFAULT),
             ReadMinutesOrDefault(ReadWorkEnd(profile), WORK_END_DEFAULT), ReadBreakMinutes(profile)};
 }
+
+WorkRules GetDefaultWorkRules()
+{
+    return {ReadMinutesOrDefault(WORK_START_DEFAULT, WORK_START_DEFAULT),
+            ReadMinutesOrDefault(WORK_END_DEFAULT, WORK_END_DEFAULT), BREAK_MINUTES_DEFAULT};
+}

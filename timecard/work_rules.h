@@ -9,3 +9,6 @@
 // A stored time that is no time of day (25:00, 9) counts as its built-in default, as the Settings
 // dialog shows it.
 WorkRules ReadWorkRules(const CProfileStore& profile);
+
+// The rules of the built-in defaults: 09:30 to 18:30 with an hour's break.
+WorkRules GetDefaultWorkRules();

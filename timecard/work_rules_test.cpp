@@ -34,3 +34,11 @@ TEST(WorkRules, AreReadFromTheIniAsTheProgramReadsThemWithoutWriting)
     EXPECT_EQ(ReadWorkRules(profile).breakMinutes, 60);
     EXPECT_FALSE(PathExists(profile.GetPath()));
 }
+
+TEST(WorkRules, TheDefaultsAreHalfPastNineToHalfPastSixWithAnHoursBreak)
+{
+    const WorkRules rules = GetDefaultWorkRules();
+    EXPECT_EQ(rules.workStart, 9 * 60 + 30);
+    EXPECT_EQ(rules.workEnd, 18 * 60 + 30);
+    EXPECT_EQ(rules.breakMinutes, 60);
+}
