@@ -104,8 +104,10 @@ void CSettingDlg::OnSaveSettings()
 
 std::optional<int> CSettingDlg::TakeSpinnerValue(const ISpinButton& spin, IControl& edit, const char* refusal)
 {
+    // An empty field is refused here too: some up-down controls (Wine's) read it as 0, which the
+    // break's range would take for a value.
     int value = 0;
-    if (spin.GetPos(value))
+    if (!edit.GetText().empty() && spin.GetPos(value))
         return value;
     // An empty field or a number outside the range typed by hand is never stored.
     m_messages.Show(refusal, IMessageBox::Buttons::Ok, IMessageBox::Icon::Exclamation);
