@@ -1,8 +1,9 @@
 // What assembling a dense month costs next to the bare cost of its files: 31 day logs of 1,440
-// lines (a record every minute) and a full time-card file, opened, read and closed. The two are
-// measured in the same run, on the same files, and their ratio is printed at the end. The
-// assembly's "allocs" counter counts heap allocations per month: it stays far below the 44,640
-// log lines.
+// lines (a record every minute) and a full time-card file, opened, read and closed. The month is
+// measured as assembled, and as the Time Card dialog loads it, with its figures: the rules read
+// from the INI and the month's sheet worked out. All are measured in the same run, on the same
+// files, and their ratios to the bare read are printed at the end. The "allocs" counter counts
+// heap allocations per month: it stays far below the 44,640 log lines.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -17,6 +18,8 @@
 
 #include "bench/allocation_count.h"
 #include "timecard/month_assembly.h"
+#include "timecard/month_sheet.h"
+#include "timecard/work_rules.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ constexpr int kYear = 2008;
 constexpr int kMonth = 7;
 constexpr char kBareRead[] = "BareRead";
 constexpr char kMonthAssembly[] = "MonthAssembly";
+constexpr char kMonthWithTotals[] = "MonthWithTotals";
 
 // A record folder holding one dense month, removed when the benchmark ends.
 class CDenseMonth {
@@ -54,6 +58,9 @@ public:
         }
         Write(m_folder / "data" / "200807.tsv", card);
         m_files.push_back((m_folder / "data" / "200807.tsv").string());
+        Write(m_folder / "Tarvelo.ini",
+              "[SETTING]\r\nINTERVAL=1\r\n[DEFAULT]\r\nWORK_START_HHMM=09:00\r\nWORK_END_HHMM=17:30\r\n"
+              "BREAK_MINUTES=45\r\n");
     }
     ~CDenseMonth()
     {
@@ -64,6 +71,7 @@ public:
     CDenseMonth& operator=(const CDenseMonth&) = delete;
 
     std::string RecordFolder() const { return m_folder.string(); }
+    std::string IniPath() const { return (m_folder / "Tarvelo.ini").string(); }
     const std::vector<std::string>& Files() const { return m_files; }
 
 private:
@@ -90,9 +98,11 @@ void BareRead(benchmark::State& state, const CDenseMonth& month)
     }
 }
 
-void MonthAssembly(benchmark::State& state, const CDenseMonth& month)
+// withTotals: also the figures, as the Time Card dialog works them out after loading.
+void LoadMonth(benchmark::State& state, const CDenseMonth& month, bool withTotals)
 {
     const std::string recordFolder = month.RecordFolder();
+    const CProfileStore profile(month.IniPath());
     const std::optional<LocalTime> today = LocalTime{kYear, kMonth, 31, 12, 0, 0};
     const long long allocationsBefore = GetAllocationCount();
     for (auto _ : state) {
@@ -101,6 +111,11 @@ void MonthAssembly(benchmark::State& state, const CDenseMonth& month)
             state.SkipWithError("the time-card file did not read");
         const MonthRows rows = AssembleMonth(data, recordFolder, kYear, kMonth, today);
         benchmark::DoNotOptimize(rows.data());
+        if (withTotals) {
+            const MonthSheet sheet = ComputeMonthSheet(rows, kYear, kMonth, today, ReadWorkRules(profile));
+            const std::string worked = FormatDuration(sheet.workedMinutes);
+            benchmark::DoNotOptimize(worked.data());
+        }
     }
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(GetAllocationCount() - allocationsBefore),
                                                   benchmark::Counter::kAvgIterations);
@@ -121,9 +136,15 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        if (m_realTimes.count(kBareRead) && m_realTimes.count(kMonthAssembly)) {
+        if (!m_realTimes.count(kBareRead))
+            return;
+        if (m_realTimes.count(kMonthAssembly)) {
             GetOutputStream() << "month assembly / bare read = " << m_realTimes[kMonthAssembly] / m_realTimes[kBareRead]
                               << " (goal 3, stretch 2)\n";
+        }
+        if (m_realTimes.count(kMonthWithTotals)) {
+            GetOutputStream() << "month load with totals / bare read = "
+                              << m_realTimes[kMonthWithTotals] / m_realTimes[kBareRead] << " (goal 2.5)\n";
         }
     }
 
@@ -140,7 +161,8 @@ int main(int argc, char** argv)
         return 1;
     const CDenseMonth month;
     benchmark::RegisterBenchmark(kBareRead, BareRead, std::cref(month))->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(kMonthAssembly, MonthAssembly, std::cref(month))->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kMonthAssembly, LoadMonth, std::cref(month), false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kMonthWithTotals, LoadMonth, std::cref(month), true)->Unit(benchmark::kMicrosecond);
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the two dialogs: builds what is missing, starts Tarvelo.exe under
 # Wine on a private Xvfb display beside a sample record (two months of activity logs and a
-# time-card file with remarks), lets tarvelo_screenshot_driver open the Time Card dialog on a
+# time-card file with remarks, a Saturday worked and days whose times stray from the log), lets tarvelo_screenshot_driver open the Time Card dialog on a
 # loaded month with a day selected, then the Settings dialog, and crops each from the screen into
 # docs/timecard.png and docs/settings.png.
 set -euo pipefail
@@ -46,6 +46,9 @@ for month in 10 11; do
   done
 done
 
+# A Saturday worked in November, which the time card counts as holiday work.
+write_log "$sample/data/202411/1109.log" $((9 * 60 + 50)) $((15 * 60 + 20))
+
 # November's time-card file: one line per day from the 1st, with the user's corrections and
 # remarks (the log fields are derived again on loading). Shift-JIS, CR LF.
 {
@@ -55,6 +58,7 @@ done
       4) fields=$'\t\t\t\t\t\t\t振替休日' ;;
       5) fields=$'\t\t\t\t\t\t\t在宅勤務' ;;
       8) fields=$'\t08:30\t19:00\t\t\t\t\t客先訪問（横浜）' ;;
+      9) fields=$'\t\t\t\t\t\t\t休日出勤（棚卸し）' ;;
       15) fields=$'\t13:00\t\t\t\t\t\t健康診断のため午後から' ;;
       20) fields=$'\t\t\t\t\t\t\t有給休暇' ;;
       27) fields=$'\t\t\t\t\t\t\t月次報告会' ;;
@@ -63,7 +67,7 @@ done
   done
 } | iconv -f UTF-8 -t CP932 > "$sample/data/202411.tsv"
 
-printf '[SETTING]\r\nINTERVAL=5\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=09:00\r\nWORK_END_HHMM=17:45\r\n' \
+printf '[SETTING]\r\nINTERVAL=5\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=09:00\r\nWORK_END_HHMM=17:45\r\nBREAK_MINUTES=45\r\n' \
   > "$sample/Tarvelo.ini"
 
 trap '"$root/scripts/wine-session" stop "$session"' EXIT

@@ -39,6 +39,13 @@ std::string GetWorkTime(CProfileStore& profile, const char* key, const char* fal
     return FirstTwoAndLastTwo(value);
 }
 
+// What GetWorkTime gives, without storing the fallback; an unreadable file gives it too.
+std::string ReadWorkTime(const CProfileStore& profile, const char* key, const char* fallback)
+{
+    const std::string value = profile.ReadString(DEFAULT, key, "");
+    return FirstTwoAndLastTwo(value.empty() ? fallback : value);
+}
+
 void SetWorkTime(CProfileStore& profile, const char* key, std::string_view time)
 {
     const std::string digits = FirstTwoAndLastTwo(time);
@@ -46,14 +53,14 @@ void SetWorkTime(CProfileStore& profile, const char* key, std::string_view time)
     profile.WriteString(DEFAULT, key, text);
 }
 
-int GetNonNegativeSetting(CProfileStore& profile, const char* key, int fallback)
+int GetNonNegativeSetting(CProfileStore& profile, const char* section, const char* key, int fallback)
 {
     int value = -1;
-    if (!profile.TryReadInt(SETTING, key, -1, value))
+    if (!profile.TryReadInt(section, key, -1, value))
         return fallback;
     if (value >= 0)
         return value;
-    profile.WriteInt(SETTING, key, fallback);
+    profile.WriteInt(section, key, fallback);
     return fallback;
 }
 
@@ -97,6 +104,16 @@ std::string GetWorkEnd(CProfileStore& profile)
     return GetWorkTime(profile, WORK_END_HHMM, WORK_END_DEFAULT);
 }
 
+std::string ReadWorkStart(const CProfileStore& profile)
+{
+    return ReadWorkTime(profile, WORK_START_HHMM, WORK_START_DEFAULT);
+}
+
+std::string ReadWorkEnd(const CProfileStore& profile)
+{
+    return ReadWorkTime(profile, WORK_END_HHMM, WORK_END_DEFAULT);
+}
+
 void SetWorkStart(CProfileStore& profile, std::string_view time)
 {
     SetWorkTime(profile, WORK_START_HHMM, time);
@@ -109,12 +126,23 @@ void SetWorkEnd(CProfileStore& profile, std::string_view time)
 
 int GetInterval(CProfileStore& profile)
 {
-    return GetNonNegativeSetting(profile, INTERVAL, 5);
+    return GetNonNegativeSetting(profile, SETTING, INTERVAL, 5);
+}
+
+int GetBreakMinutes(CProfileStore& profile)
+{
+    return GetNonNegativeSetting(profile, DEFAULT, BREAK_MINUTES, BREAK_MINUTES_DEFAULT);
+}
+
+int ReadBreakMinutes(const CProfileStore& profile)
+{
+    const int value = profile.ReadInt(DEFAULT, BREAK_MINUTES, -1);
+    return value >= 0 ? value : BREAK_MINUTES_DEFAULT;
 }
 
 int GetShowThisMonth(CProfileStore& profile)
 {
-    return GetNonNegativeSetting(profile, SHOW_THIS_MONTH, 0);
+    return GetNonNegativeSetting(profile, SETTING, SHOW_THIS_MONTH, 0);
 }
 
 COleDateTime ParseClockTime(std::string_view text)

@@ -168,6 +168,55 @@ TEST_F(SettingsTest, AMissingOrNegativeShowThisMonthStoresAndGivesZero)
     }
 }
 
+TEST_F(SettingsTest, AMissingEmptyOrNegativeBreakStoresAndGivesSixty)
+{
+    const struct {
+        const char* ini;
+        int minutes;
+        const char* iniAfter;
+    } cases[] = {
+        {"", 60, "[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
+        {"[DEFAULT]\r\nBREAK_MINUTES=\r\n", 60, "[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
+        {"[DEFAULT]\r\nBREAK_MINUTES=-5\r\n", 60, "[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
+        {"[DEFAULT]\r\nBREAK_MINUTES=0\r\n", 0, "[DEFAULT]\r\nBREAK_MINUTES=0\r\n"},
+        {"[DEFAULT]\r\nBREAK_MINUTES=45\r\n", 45, "[DEFAULT]\r\nBREAK_MINUTES=45\r\n"},
+        {"[DEFAULT]\r\nBREAK_MINUTES=300\r\n", 300, "[DEFAULT]\r\nBREAK_MINUTES=300\r\n"},
+        // In its own section: the same key under SETTING is not the break.
+        {"[SETTING]\r\nBREAK_MINUTES=30\r\n", 60, "[SETTING]\r\nBREAK_MINUTES=30\r\n\r\n[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
+    };
+    for (const auto& c : cases) {
+        SetIni(c.ini);
+        EXPECT_EQ(GetBreakMinutes(m_profile), c.minutes) << c.ini;
+        EXPECT_EQ(IniText(), c.iniAfter) << c.ini;
+    }
+}
+
+TEST_F(SettingsTest, ReadingGivesWhatGettingGivesAndNeverWrites)
+{
+    const char* const inis[] = {
+        "",
+        "[DEFAULT]\r\nWORK_START_HHMM=\r\nWORK_END_HHMM=\r\nBREAK_MINUTES=-1\r\n",
+        "[DEFAULT]\r\nWORK_START_HHMM=0745\r\nWORK_END_HHMM=9\r\nBREAK_MINUTES=30\r\n",
+        "[DEFAULT]\r\nWORK_START_HHMM=25:00\r\nBREAK_MINUTES=abc\r\n",
+    };
+    for (const char* ini : inis) {
+        SetIni(ini);
+        const std::string start = ReadWorkStart(m_profile);
+        const std::string end = ReadWorkEnd(m_profile);
+        const int breakMinutes = ReadBreakMinutes(m_profile);
+        EXPECT_EQ(IniText(), ini) << "read only";
+        EXPECT_EQ(start, GetWorkStart(m_profile)) << ini;
+        EXPECT_EQ(end, GetWorkEnd(m_profile)) << ini;
+        EXPECT_EQ(breakMinutes, GetBreakMinutes(m_profile)) << ini;
+    }
+    // Without a file none is created.
+    ASSERT_TRUE(DeleteFilePath(m_profile.GetPath()));
+    EXPECT_EQ(ReadWorkStart(m_profile), "0930");
+    EXPECT_EQ(ReadWorkEnd(m_profile), "1830");
+    EXPECT_EQ(ReadBreakMinutes(m_profile), 60);
+    EXPECT_FALSE(PathExists(m_profile.GetPath()));
+}
+
 TEST_F(SettingsTest, AFailedWriteIsSilentAndTheValueStillServes)
 {
     // A folder where the INI file should be: nothing can be written.

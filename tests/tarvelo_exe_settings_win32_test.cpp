@@ -60,4 +60,37 @@ TEST(TarveloSettingsTest, SavesTheTypedIntervalWithTheTimesAndRefusesOneOutOfRan
     EXPECT_TRUE(program.IsRunning());
 }
 
+TEST(TarveloSettingsTest, StoresTheBreakAndRefusesOneOutOfRange)
+{
+    KillRunningPrograms();
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    const std::string iniPath = program.InFolder("Tarvelo.ini");
+    WriteTestFile(iniPath, "[SETTING]\r\nINTERVAL=5\r\nSHOW_THIS_MONTH=0\r\n"
+                           "[DEFAULT]\r\nWORK_START_HHMM=08:05\r\nWORK_END_HHMM=17:40\r\nBREAK_MINUTES=45\r\n");
+    ASSERT_TRUE(program.StartAndWaitForWindow());
+    const HWND dialog = program.OpenDialog(ID_MENU_SETTINGS, SETTINGS_CAPTION);
+    ASSERT_NE(dialog, nullptr);
+    const HWND breakEdit = GetDlgItem(dialog, IDC_SETTING_EDIT_BREAK);
+    EXPECT_EQ(GetWindowTextString(breakEdit), L"45");
+
+    ASSERT_TRUE(SendWithDeadline(breakEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"241")));
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    const HWND box = program.WaitForDialog(L"Tarvelo");
+    ASSERT_NE(box, nullptr);
+    const std::vector<std::wstring> texts = GetChildTexts(box);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), L"休憩には0から240までの数を入力してください。"), texts.end());
+    ASSERT_TRUE(SendWithDeadline(GetDlgItem(box, IDOK), BM_CLICK, 0, 0));
+    ASSERT_TRUE(WaitUntil([&] { return program.FindDialog(L"Tarvelo") == nullptr; }));
+    EXPECT_EQ(program.FindDialog(SETTINGS_CAPTION), dialog);
+    EXPECT_TRUE(Contains(ReadFileBytes(iniPath), "\r\nBREAK_MINUTES=45\r\n"));
+
+    ASSERT_TRUE(SendWithDeadline(breakEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"240")));
+    ASSERT_TRUE(SendWithDeadline(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0));
+    ASSERT_TRUE(WaitUntil([&] { return program.FindDialog(SETTINGS_CAPTION) == nullptr; }));
+    const std::string ini = ReadFileBytes(iniPath);
+    EXPECT_TRUE(Contains(ini, "\r\nBREAK_MINUTES=240\r\n")) << ini;
+    EXPECT_TRUE(Contains(ini, "\r\nINTERVAL=5\r\n")) << ini;
+}
+
 }  // namespace

@@ -132,6 +132,9 @@ TEST_F(TarveloTimeCardTest, OpensFromTheTrayWithItsEntriesGreyListsEditsAndSaves
     ASSERT_TRUE(LoadFebruary(dialog));
     const CRemoteListView list(GetDlgItem(dialog, IDC_LIST_DAYS));
     ASSERT_TRUE(list.IsReady());
+    // The 4th from its log, 09:00 to 12:30; the 5th from the file, 08:50 to 17:00 less the
+    // hour's break: 7:10, within the standard day of 08:45 to 17:15.
+    EXPECT_EQ(ItemText(dialog, IDC_STATIC_TOTALS), L"出勤日数 2日　実働 10:40　所定外 0:00　休日労働 0:00　乖離日数 0日");
 
     ASSERT_EQ(list.GetItemCount(), 31);
     for (int row = 0; row < 31; ++row) {
@@ -161,6 +164,8 @@ TEST_F(TarveloTimeCardTest, OpensFromTheTrayWithItsEntriesGreyListsEditsAndSaves
     EXPECT_EQ(list.GetItemText(3, 2), L"17:15");
     EXPECT_EQ(list.GetItemText(3, 7), L"在宅勤務");
     ASSERT_TRUE(IsItemEnabled(dialog, IDC_BUTTON_SAVE));
+    // 7:30 now on the 4th, whose clock-out lies far from its log's 12:30 stop.
+    EXPECT_EQ(ItemText(dialog, IDC_STATIC_TOTALS), L"出勤日数 2日　実働 14:40　所定外 0:00　休日労働 0:00　乖離日数 1日");
 
     ClickItem(dialog, IDC_BUTTON_SAVE);
     EXPECT_FALSE(IsItemEnabled(dialog, IDC_BUTTON_SAVE));

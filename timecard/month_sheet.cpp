@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "platform/date_time.h"
+#include "settings/settings.h"
 #include "timecard/holidays.h"
 
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kBreakThreshold = 6 * 60;
-constexpr int kMaxBreak = 240;
 constexpr int kStrayTolerance = 30;
 constexpr int kOvertimeLimit = 45 * 60;
 
@@ -74,7 +74,7 @@ std::optional<int> ReadClockMinutes(std::string_view text)
 MonthSheet ComputeMonthSheet(const MonthRows& rows, int year, int month,
                              const std::optional<LocalTime>& today, const WorkRules& rules)
 {
-    const int breakMinutes = std::clamp(rules.breakMinutes, 0, kMaxBreak);
+    const int breakMinutes = std::clamp(rules.breakMinutes, 0, BREAK_MINUTES_MAX);
     const int standardDay = DeductBreak(MeasureSpan(rules.workStart, rules.workEnd), breakMinutes);
     const auto holidays = MarkHolidays(year, month);
 
@@ -110,6 +110,7 @@ MonthSheet ComputeMonthSheet(const MonthRows& rows, int year, int month,
                 *clockOut += kMinutesPerDay;
         }
 
+        daySheet.today = today && today->year == year && today->month == month && today->day == day;
         if (today && !IsBefore(year, month, day, *today))
             continue;
         const std::optional<int> start = ReadClockMinutes(row[COLUMN_START]);

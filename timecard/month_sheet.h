@@ -18,8 +18,8 @@
 #include "timecard/month_assembly.h"
 
 // The settings the figures depend on: the working day from workStart to workEnd, in minutes
-// after midnight, and the break taken off any day longer than six hours (0 to 240 minutes; a
-// value outside is held to that range).
+// after midnight, and the break taken off any day longer than six hours (0 to
+// BREAK_MINUTES_MAX; a value outside is held to that range).
 struct WorkRules {
     int workStart = 0;
     int workEnd = 0;
@@ -35,6 +35,7 @@ struct DaySheet {
     bool clockInStrays = false;        // more than 30 minutes from the log's 開始
     bool clockOutStrays = false;       // more than 30 minutes from the log's 停止
     DayKind kind = WORKDAY;
+    bool today = false;                // the current date, which the day list draws bold
 };
 
 struct MonthSheet {

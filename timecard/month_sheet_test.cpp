@@ -235,14 +235,15 @@ TEST(MonthSheet, OnlyDaysBeforeTodayStray)
     const struct {
         std::optional<LocalTime> today;
         bool strays9, strays10, strays11;
+        int todayInJuly;  // the day drawn as today; 0 for none
     } cases[] = {
-        {LocalTime{2024, 7, 10, 23, 59, 0}, true, false, false},
-        {LocalTime{2024, 7, 9, 0, 0, 0}, false, false, false},
-        {LocalTime{2024, 8, 1, 0, 0, 0}, true, true, true},
-        {LocalTime{2025, 1, 1, 0, 0, 0}, true, true, true},
-        {LocalTime{2024, 6, 30, 0, 0, 0}, false, false, false},
-        {LocalTime{2023, 12, 31, 0, 0, 0}, false, false, false},
-        {std::nullopt, true, true, true},
+        {LocalTime{2024, 7, 10, 23, 59, 0}, true, false, false, 10},
+        {LocalTime{2024, 7, 9, 0, 0, 0}, false, false, false, 9},
+        {LocalTime{2024, 8, 1, 0, 0, 0}, true, true, true, 0},
+        {LocalTime{2025, 1, 1, 0, 0, 0}, true, true, true, 0},
+        {LocalTime{2024, 6, 30, 0, 0, 0}, false, false, false, 0},
+        {LocalTime{2023, 7, 10, 0, 0, 0}, false, false, false, 0},
+        {std::nullopt, true, true, true, 0},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
@@ -250,6 +251,8 @@ TEST(MonthSheet, OnlyDaysBeforeTodayStray)
         EXPECT_EQ(sheet.days[8].clockInStrays, c.strays9) << i;
         EXPECT_EQ(sheet.days[9].clockInStrays, c.strays10) << i;
         EXPECT_EQ(sheet.days[10].clockInStrays, c.strays11) << i;
+        for (int day = 1; day <= 31; ++day)
+            EXPECT_EQ(sheet.days[day - 1].today, day == c.todayInJuly) << i << " day " << day;
         EXPECT_EQ(sheet.strayDays, c.strays9 + c.strays10 + c.strays11) << i;
         EXPECT_EQ(sheet.workedDays, 3) << i;  // today's and future work still count
     }

@@ -1,6 +1,7 @@
 #include "tools/card_command.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "platform/atoi_text.h"
@@ -8,14 +9,23 @@
 #include "platform/date_time.h"
 #include "platform/file_system.h"
 #include "platform/mbstring.h"
+#include "storage/profile_store.h"
 #include "timecard/field_text.h"
+#include "timecard/holidays.h"
 #include "timecard/month_assembly.h"
+#include "timecard/month_sheet.h"
+#include "timecard/work_rules.h"
 #include "tools/console.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: tarvelo-card --record-folder DIR [--today YYYY-MM-DD] [--encoding utf-8|cp932] YYYYMM";
+    "usage: tarvelo-card --record-folder DIR [--today YYYY-MM-DD] [--summary [--ini PATH]] [--encoding utf-8|cp932] "
+    "YYYYMM, or tarvelo-card --holidays YYYY [--encoding utf-8|cp932]";
+
+// The years whose holidays the calendar knows.
+constexpr int kFirstHolidayYear = 1948;
+constexpr int kLastHolidayYear = 2150;
 
 struct CardArguments {
     std::string recordFolder;
@@ -23,6 +33,9 @@ struct CardArguments {
     bool utf8 = true;
     int year = 0;
     int month = 0;
+    bool summary = false;
+    std::optional<std::string> iniPath;
+    std::optional<int> holidayYear;
 };
 
 bool AreDigits(std::string_view text)
@@ -100,6 +113,26 @@ bool CheckRecordFolder(const std::string& folder, std::string& reason)
     return false;
 }
 
+// YYYY within the years the calendar knows.
+bool ReadHolidayYear(const std::string& text, int& year, std::string& reason)
+{
+    year = ReadAtoi(text);
+    if (text.size() == 4 && AreDigits(text) && year >= kFirstHolidayYear && year <= kLastHolidayYear)
+        return true;
+    reason = "--holidays needs a year " + std::to_string(kFirstHolidayYear) + " to " +
+             std::to_string(kLastHolidayYear) + ", not " + text;
+    return false;
+}
+
+// An INI file that is not there would quietly give the built-in rules instead of the user's.
+bool CheckIniFile(const std::string& path, std::string& reason)
+{
+    if (PathExists(path) && !FolderExists(path))
+        return true;
+    reason = "the INI file " + ShowPath(path) + (PathExists(path) ? " is a folder" : " does not exist");
+    return false;
+}
+
 // Reads the arguments; on a mistake returns false with the reason.
 bool ReadArguments(const std::vector<std::string>& args, CardArguments& result, std::string& reason)
 {
@@ -107,7 +140,9 @@ bool ReadArguments(const std::vector<std::string>& args, CardArguments& result, 
     bool haveMonth = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg.size() > 1 && arg[0] == '-') {
+        if (arg == "--summary") {
+            result.summary = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
             std::string name = arg;
             std::optional<std::string> value;
             const size_t equals = arg.find('=');
@@ -115,7 +150,8 @@ bool ReadArguments(const std::vector<std::string>& args, CardArguments& result, 
                 name = arg.substr(0, equals);
                 value = arg.substr(equals + 1);
             }
-            if (name != "--record-folder" && name != "--today" && name != "--encoding") {
+            if (name != "--record-folder" && name != "--today" && name != "--encoding" && name != "--ini" &&
+                name != "--holidays") {
                 reason = "unknown option " + name;
                 return false;
             }
@@ -140,6 +176,15 @@ bool ReadArguments(const std::vector<std::string>& args, CardArguments& result, 
                     return false;
                 }
                 result.today = today;
+            } else if (name == "--ini") {
+                if (!CheckIniFile(*value, reason))
+                    return false;
+                result.iniPath = *value;
+            } else if (name == "--holidays") {
+                int year = 0;
+                if (!ReadHolidayYear(*value, year, reason))
+                    return false;
+                result.holidayYear = year;
             } else if (*value == "utf-8" || *value == "cp932") {
                 result.utf8 = *value == "utf-8";
             } else {
@@ -154,6 +199,12 @@ bool ReadArguments(const std::vector<std::string>& args, CardArguments& result, 
         } else {
             haveMonth = true;
         }
+    }
+    if (result.holidayYear) {
+        if (!haveFolder && !haveMonth && !result.today && !result.summary && !result.iniPath)
+            return true;
+        reason = "--holidays goes alone, with --encoding at most";
+        return false;
     }
     if (!haveFolder) {
         reason = "--record-folder is missing";
@@ -180,6 +231,42 @@ std::string FormatRows(const MonthRows& rows)
     return text;
 }
 
+// Each row with its 実働 and its 乖離 mark, then the month's totals.
+std::string FormatSummary(const MonthRows& rows, const MonthSheet& sheet)
+{
+    std::string text;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const DaySheet& day = sheet.days[row];
+        for (const std::string& field : rows[row])
+            text += MakeFieldText(field) + '\t';
+        text += day.workedMinutes ? FormatDuration(*day.workedMinutes) : std::string();
+        text += '\t';
+        text += day.clockInStrays || day.clockOutStrays ? "乖離" : "";
+        text += '\n';
+    }
+    text += "合計\t" + std::to_string(sheet.workedDays) + '\t' + FormatDuration(sheet.workedMinutes) + '\t' +
+            FormatDuration(sheet.overtimeMinutes) + '\t' + FormatDuration(sheet.holidayWorkMinutes) + '\t' +
+            std::to_string(sheet.strayDays) + '\n';
+    return text;
+}
+
+std::string FormatHolidays(int year)
+{
+    std::string text;
+    for (const Holiday& holiday : ListHolidays(year)) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d\t", year, holiday.month, holiday.day);
+        text += date + holiday.name + '\n';
+    }
+    return text;
+}
+
+// Without --ini, the rules the program starts with.
+WorkRules GetRules(const std::optional<std::string>& iniPath)
+{
+    return iniPath ? ReadWorkRules(CProfileStore(*iniPath)) : GetDefaultWorkRules();
+}
+
 }  // namespace
 
 int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, std::string& output,
@@ -191,6 +278,12 @@ int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, st
         errors = "tarvelo-card: " + reason + "; " + kUsage + "\n";
         return 1;
     }
+    if (arguments.holidayYear) {
+        output = FormatHolidays(*arguments.holidayYear);
+        if (arguments.utf8)
+            output = Cp932ToUtf8(output);
+        return 0;
+    }
     if (!arguments.today) {
         const LocalTime now = clock.Now();
         arguments.today = LocalTime{now.year, now.month, now.day, 0, 0, 0};
@@ -200,7 +293,9 @@ int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, st
     const bool readWhole = ReadMonthFile(data, arguments.recordFolder, arguments.year, arguments.month);
     // The month is printed, never saved: the tool changes no file.
     const MonthRows rows = AssembleMonth(data, arguments.recordFolder, arguments.year, arguments.month, arguments.today);
-    output = FormatRows(rows);
+    output = arguments.summary ? FormatSummary(rows, ComputeMonthSheet(rows, arguments.year, arguments.month,
+                                                                       arguments.today, GetRules(arguments.iniPath)))
+                               : FormatRows(rows);
     if (arguments.utf8)
         output = Cp932ToUtf8(output);
     if (readWhole)

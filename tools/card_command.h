@@ -1,11 +1,23 @@
-// tarvelo-card: one month of the time card as the day list shows it, without the window.
+// tarvelo-card: one month of the time card as the day list shows it, without the window; or the
+// national holidays of a year.
 //
-//     tarvelo-card --record-folder DIR [--today YYYY-MM-DD] [--encoding utf-8|cp932] YYYYMM
+//     tarvelo-card --record-folder DIR [--today YYYY-MM-DD] [--summary [--ini PATH]]
+//                  [--encoding utf-8|cp932] YYYYMM
+//     tarvelo-card --holidays YYYY [--encoding utf-8|cp932]
 //
 // Prints 31 lines, one per row of the day list, each the row's eight texts (date label, clock-in,
 // clock-out, startup, start, stop, end, remarks) separated by TABs and ended by LF; a blank row is
-// seven TABs. --today (by default the current local date) decides which row is today's;
-// --encoding (by default utf-8) chooses UTF-8 or the program's own code page 932 bytes.
+// seven TABs. --today (by default the current local date) decides which row is today's, and
+// which days are over and can stray from their log; --encoding (by default utf-8) chooses UTF-8
+// or the program's own code page 932 bytes.
+//
+// --summary adds two fields to each row, the day's 実働 (H:MM, empty for a day not worked) and
+// 乖離 (or empty), and a last line 合計, 出勤日数, 実働, 所定外, 休日労働, 乖離日数. Its rules are the
+// program's Tarvelo.ini given with --ini (WORK_START_HHMM, WORK_END_HHMM, BREAK_MINUTES), read as
+// the program reads them and never written; without it, the built-in defaults.
+//
+// --holidays prints one line per national holiday of the year (1948 to 2150), YYYY-MM-DD, TAB,
+// its name, in date order.
 //
 // It reads the month's time-card file and activity logs, each held only while it is read, and
 // writes, creates or keeps open nothing: unlike the dialog it never saves the month.

@@ -118,6 +118,18 @@ TEST_F(CardCommandTest, BadArgumentsGiveStatus1AndOneUsageLine)
         {"--record-folder", folder, "200807", "--today"},
         {"--record-folder", folder, "--encoding", "latin1", "200807"},
         {"--record-folder", folder, "--encoding", "UTF8", "200807"},
+        {"--record-folder", folder, "--summary", "--ini", m_temp / "missing.ini", "200807"},
+        {"--record-folder", folder, "--summary", "--ini", folder, "200807"},
+        {"--record-folder", folder, "--summary", "200807", "--ini"},
+        {"--holidays", "1947"},
+        {"--holidays", "2151"},
+        {"--holidays", "24"},
+        {"--holidays", "２０２４"},
+        {"--holidays"},
+        {"--holidays", "2024", "--record-folder", folder},
+        {"--holidays", "2024", "200807"},
+        {"--holidays", "2024", "--summary"},
+        {"--holidays", "2024", "--today", "2024-01-01"},
     };
     for (const auto& args : cases) {
         std::string joined;
@@ -224,4 +236,86 @@ TEST_F(CardCommandTest, ChangesCreatesAndHoldsNoFile)
     EXPECT_EQ(Run({"--record-folder", m_temp.Path(), "200901"}), 0);
     EXPECT_FALSE(PathExists(m_temp / "data\\200901"));
     EXPECT_FALSE(PathExists(m_temp / "data\\200901.tsv"));
+}
+
+TEST_F(CardCommandTest, SummaryAddsWorkedTimeAndStrayMarksToEachRowAndTheTotals)
+{
+    // The 1st clocked in at 08:30, 42 minutes before its log's start; Saturday the 5th worked.
+    WriteTestFile(Card(), "2008/07/01\t08:30\t\t\t\t\t\t早出\r\n"
+                          "2008/07/02\t\t\t\t\t\t\t\r\n2008/07/03\t\t\t\t\t\t\t\r\n2008/07/04\t\t\t\t\t\t\t\r\n"
+                          "2008/07/05\t10:00\t12:00\t\t\t\t\t\r\n");
+    ASSERT_EQ(Run({"--record-folder", m_temp.Path(), "--today", "2008-07-15", "--summary", "--encoding", "cp932",
+                   "200807"}),
+              0);
+    std::vector<std::string> lines = SplitLines(m_output);
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(lines[0], "07月01日(火)\t08:30\t18:40\t08:55\t09:12\t18:40\t18:45\t早出\t9:10\t乖離");
+    EXPECT_EQ(lines[1], "07月02日(水)\t\t\t\t\t\t\t\t\t");
+    EXPECT_EQ(lines[4], "07月05日(土)\t10:00\t12:00\t\t\t\t\t\t2:00\t");
+    EXPECT_EQ(lines[14], "07月15日(火)\t\t\t09:30\t09:30\t10:15\t10:15\t\t\t");  // today: not over
+    EXPECT_EQ(lines[31], "合計\t2\t11:10\t1:10\t2:00\t1");
+
+    // The 15th over: its log's 45 minutes count.
+    ASSERT_EQ(Run({"--record-folder", m_temp.Path(), "--today", "2008-07-16", "--summary", "200807"}), 0);
+    lines = SplitLines(m_output);
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(lines[14], u8"07月15日(火)\t09:30\t10:15\t09:30\t09:30\t10:15\t10:15\t\t0:45\t");
+    EXPECT_EQ(lines[31], u8"合計\t3\t11:55\t1:10\t2:00\t1");
+}
+
+TEST_F(CardCommandTest, SummaryTakesItsRulesFromTheProgramsIniWithoutWritingIt)
+{
+    WriteTestFile(Card(), "2008/07/01\t08:30\t\t\t\t\t\t\r\n");
+    const std::string iniPath = m_temp / "Tarvelo.ini";
+    const struct {
+        const char* ini;
+        const char* totals;
+    } cases[] = {
+        // 10:10 at work: the standard day is 7:30 with half an hour's break.
+        {"[DEFAULT]\r\nWORK_START_HHMM=09:00\r\nWORK_END_HHMM=17:00\r\nBREAK_MINUTES=30\r\n",
+         "合計\t1\t9:40\t2:10\t0:00\t1"},
+        // The keys missing or empty: the defaults, as the program would store them.
+        {"[SETTING]\r\nINTERVAL=5\r\n[DEFAULT]\r\nWORK_START_HHMM=\r\n", "合計\t1\t9:10\t1:10\t0:00\t1"},
+        // A break beyond 240 minutes is held to 240, on the standard day too (5:00).
+        {"[DEFAULT]\r\nBREAK_MINUTES=600\r\n", "合計\t1\t6:10\t1:10\t0:00\t1"},
+    };
+    for (const auto& c : cases) {
+        WriteTestFile(iniPath, c.ini);
+        ASSERT_EQ(Run({"--record-folder", m_temp.Path(), "--today", "2008-07-15", "--summary", "--ini", iniPath,
+                       "--encoding", "cp932", "200807"}),
+                  0)
+            << m_errors;
+        EXPECT_EQ(SplitLines(m_output).back(), c.totals) << c.ini;
+        EXPECT_EQ(ReadTestFile(iniPath), c.ini);
+    }
+}
+
+TEST_F(CardCommandTest, SummaryOfAShortMonthHasBlankRowsOfNineTabs)
+{
+    ASSERT_EQ(Run({"--record-folder", m_temp.Path(), "--summary", "--encoding", "cp932", "200802"}), 0);
+    const std::vector<std::string> lines = SplitLines(m_output);
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(lines[28], "02月29日(金)\t\t\t\t\t\t\t\t\t");
+    EXPECT_EQ(lines[30], "\t\t\t\t\t\t\t\t\t");
+    EXPECT_EQ(lines[31], "合計\t0\t0:00\t0:00\t0:00\t0");
+}
+
+TEST_F(CardCommandTest, HolidaysArePrintedOnePerLineInDateOrder)
+{
+    ASSERT_EQ(Run({"--holidays", "2024", "--encoding", "cp932"}), 0);
+    EXPECT_EQ(m_errors, "");
+    const std::vector<std::string> lines = SplitLines(m_output);
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[0], "2024-01-01\t元日");
+    EXPECT_EQ(lines[3], "2024-02-12\t休日");
+    EXPECT_EQ(lines[13], "2024-08-12\t休日");
+    EXPECT_EQ(lines[20], "2024-11-23\t勤労感謝の日");
+
+    ASSERT_EQ(Run({"--holidays=2019"}), 0);
+    EXPECT_NE(m_output.find(u8"2019-05-01\t即位の日\n"), std::string::npos) << m_output;
+    for (const char* year : {"1955", "2099", "1948", "2150"}) {
+        EXPECT_EQ(Run({"--encoding", "cp932", "--holidays", year}), 0) << year;
+        EXPECT_EQ(m_output.rfind(std::string(year) + "-", 0), 0u) << year;
+        EXPECT_EQ(m_output.back(), '\n') << year;
+    }
 }

@@ -100,6 +100,11 @@ bool CModalDialog::OnNotify(const NMHDR&, LRESULT&)
     return false;
 }
 
+bool CModalDialog::OnDrawItem(const DRAWITEMSTRUCT&)
+{
+    return false;
+}
+
 bool CModalDialog::PreTranslateMessage(MSG&)
 {
     return false;
@@ -133,6 +138,8 @@ INT_PTR CModalDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         const std::optional<ControlEvent> event = EventOfCommand(HIWORD(wParam));
         return event && OnControlEvent(LOWORD(wParam), *event) ? TRUE : FALSE;
     }
+    if (message == WM_DRAWITEM)
+        return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
     if (message == WM_NOTIFY) {
         const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
         LRESULT result = 0;

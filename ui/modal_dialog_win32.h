@@ -37,6 +37,8 @@ protected:
     // Sees every notification first, for those that are not control events (custom drawing);
     // true when handled, with result its answer.
     virtual bool OnNotify(const NMHDR& header, LRESULT& result);
+    // Draws an owner-drawn control; true when it was drawn.
+    virtual bool OnDrawItem(const DRAWITEMSTRUCT& item);
     // Sees every message of the dialog's loop first; true when it was consumed.
     virtual bool PreTranslateMessage(MSG& message);
 

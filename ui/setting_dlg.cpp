@@ -13,6 +13,7 @@ const ControlRoute<CSettingDlg> kRoutes[] = {
     {IDOK, ControlEvent::Clicked, &CSettingDlg::OnSaveSettings},
     {IDCANCEL, ControlEvent::Clicked, &CSettingDlg::OnCancelSettings},
     {IDC_SETTING_EDIT_INTERVAL, ControlEvent::Changed, &CSettingDlg::OnChange},
+    {IDC_SETTING_EDIT_BREAK, ControlEvent::Changed, &CSettingDlg::OnChange},
     {IDC_SETTING_SHOW_THIS_MONTH, ControlEvent::Clicked, &CSettingDlg::OnChange},
     {IDC_SETTING_CLOCK_IN, ControlEvent::Changed, &CSettingDlg::OnTimeChange},
     {IDC_SETTING_CLOCK_OUT, ControlEvent::Changed, &CSettingDlg::OnTimeChange},
@@ -34,24 +35,29 @@ CSettingDlg::CSettingDlg(CProfileStore& profile, IMessageBox& messages) : m_prof
 }
 
 void CSettingDlg::Attach(IDialogWindow& window, IControl& editInterval, ISpinButton& spinInterval,
-                         IDateTimePicker& dtpClockIn, IDateTimePicker& dtpClockOut, IButton& chkShowThisMonth)
+                         IDateTimePicker& dtpClockIn, IDateTimePicker& dtpClockOut, IControl& editBreak,
+                         ISpinButton& spinBreak, IButton& chkShowThisMonth)
 {
     m_pWindow = &window;
     m_pEditInterval = &editInterval;
     m_pSpinInterval = &spinInterval;
     m_pDtpClockIn = &dtpClockIn;
     m_pDtpClockOut = &dtpClockOut;
+    m_pEditBreak = &editBreak;
+    m_pSpinBreak = &spinBreak;
     m_pChkShowThisMonth = &chkShowThisMonth;
 }
 
 bool CSettingDlg::OnInitDialog()
 {
     m_pSpinInterval->SetRange(kIntervalMin, kIntervalMax);
+    m_pSpinBreak->SetRange(kBreakMin, BREAK_MINUTES_MAX);
     m_pDtpClockIn->SetFormat("HH:mm");
     m_pDtpClockOut->SetFormat("HH:mm");
     // A value edited by hand outside the offered range is shown at the nearest bound; it is
     // stored only if the user saves.
     m_pSpinInterval->SetPos(std::clamp(GetInterval(m_profile), kIntervalMin, kIntervalMax));
+    m_pSpinBreak->SetPos(std::clamp(GetBreakMinutes(m_profile), kBreakMin, BREAK_MINUTES_MAX));
     m_pDtpClockIn->SetTime(ClockTimeOrDefault(GetWorkStart(m_profile), WORK_START_DEFAULT));
     m_pDtpClockOut->SetTime(ClockTimeOrDefault(GetWorkEnd(m_profile), WORK_END_DEFAULT));
     m_pChkShowThisMonth->SetCheck(GetShowThisMonth(m_profile) == 1 ? 1 : 0);
@@ -81,18 +87,32 @@ void CSettingDlg::OnSaveSettings()
         m_pWindow->EndDialog(0);
         return;
     }
-    int interval = 0;
-    if (!m_pSpinInterval->GetPos(interval)) {
-        // An empty field or a number outside 1-30 typed by hand is never stored.
-        m_messages.Show(kIntervalOutOfRangeMessage, IMessageBox::Buttons::Ok, IMessageBox::Icon::Exclamation);
-        m_pEditInterval->Focus();
+    const std::optional<int> interval =
+        TakeSpinnerValue(*m_pSpinInterval, *m_pEditInterval, kIntervalOutOfRangeMessage);
+    if (!interval)
         return;
-    }
-    m_profile.WriteInt(SETTING, INTERVAL, interval);
+    const std::optional<int> breakMinutes = TakeSpinnerValue(*m_pSpinBreak, *m_pEditBreak, kBreakOutOfRangeMessage);
+    if (!breakMinutes)
+        return;
+    m_profile.WriteInt(SETTING, INTERVAL, *interval);
     SetWorkStart(m_profile, m_pDtpClockIn->GetTime().FormatHourMinute());
     SetWorkEnd(m_profile, m_pDtpClockOut->GetTime().FormatHourMinute());
+    m_profile.WriteInt(DEFAULT, BREAK_MINUTES, *breakMinutes);
     m_profile.WriteInt(SETTING, SHOW_THIS_MONTH, m_pChkShowThisMonth->GetCheck() == 1 ? 1 : 0);
     m_pWindow->EndDialog(1);
+}
+
+std::optional<int> CSettingDlg::TakeSpinnerValue(const ISpinButton& spin, IControl& edit, const char* refusal)
+{
+    // An empty field is refused here too: some up-down controls (Wine's) read it as 0, which the
+    // break's range would take for a value.
+    int value = 0;
+    if (!edit.GetText().empty() && spin.GetPos(value))
+        return value;
+    // An empty field or a number outside the range typed by hand is never stored.
+    m_messages.Show(refusal, IMessageBox::Buttons::Ok, IMessageBox::Icon::Exclamation);
+    edit.Focus();
+    return std::nullopt;
 }
 
 void CSettingDlg::OnCancelSettings()

@@ -17,7 +17,7 @@ public:
     {
         m_chkShowThisMonth.m_bCheckBox = true;
         m_host.m_route = [this](int id, ControlEvent event) { return m_dlg.OnControlEvent(id, event); };
-        m_dlg.Attach(m_window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_chkShowThisMonth);
+        m_dlg.Attach(m_window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_editBreak, m_spinBreak, m_chkShowThisMonth);
     }
 
     void SetIni(std::string_view text) { WriteTestFile(m_profile.GetPath(), text); }
@@ -35,12 +35,15 @@ public:
     CMemorySpinButton m_spinInterval{m_editInterval};
     CMemoryDateTimePicker m_dtpClockIn{m_host, IDC_SETTING_CLOCK_IN, m_clock};
     CMemoryDateTimePicker m_dtpClockOut{m_host, IDC_SETTING_CLOCK_OUT, m_clock};
+    CMemoryEdit m_editBreak{m_host, IDC_SETTING_EDIT_BREAK};
+    CMemorySpinButton m_spinBreak{m_editBreak};
     CMemoryButton m_chkShowThisMonth{m_host, IDC_SETTING_SHOW_THIS_MONTH};
     CSettingDlg m_dlg{m_profile, m_messages};
 };
 
 constexpr char kAllKeys[] =
-    "[SETTING]\r\nINTERVAL=10\r\nSHOW_THIS_MONTH=1\r\n\r\n[DEFAULT]\r\nWORK_START_HHMM=08:05\r\nWORK_END_HHMM=17:40\r\n";
+    "[SETTING]\r\nINTERVAL=10\r\nSHOW_THIS_MONTH=1\r\n\r\n[DEFAULT]\r\nWORK_START_HHMM=08:05\r\nWORK_END_HHMM=17:40\r\n"
+    "BREAK_MINUTES=45\r\n";
 
 }  // namespace
 
@@ -51,7 +54,11 @@ TEST_F(SettingDlgTest, OpeningWithoutKeysStoresTheDefaultsAndShowsThem)
     EXPECT_EQ(m_profile.ReadInt(SETTING, SHOW_THIS_MONTH, -1), 0);
     EXPECT_EQ(m_profile.ReadString(DEFAULT, WORK_START_HHMM, ""), "09:30");
     EXPECT_EQ(m_profile.ReadString(DEFAULT, WORK_END_HHMM, ""), "18:30");
+    EXPECT_EQ(m_profile.ReadInt(DEFAULT, BREAK_MINUTES, -1), 60);
     EXPECT_EQ(m_editInterval.GetText(), "5");
+    EXPECT_EQ(m_editBreak.GetText(), "60");
+    EXPECT_EQ(m_spinBreak.m_lower, 0);
+    EXPECT_EQ(m_spinBreak.m_upper, 240);
     EXPECT_EQ(m_spinInterval.m_lower, 1);
     EXPECT_EQ(m_spinInterval.m_upper, 30);
     EXPECT_EQ(m_chkShowThisMonth.GetCheck(), 0);
@@ -66,7 +73,7 @@ TEST_F(SettingDlgTest, UntouchedDialogEndsWithZeroAndWritesNothing)
     for (const bool save : {true, false}) {
         SetIni(kAllKeys);
         CMemoryDialogWindow window;
-        m_dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_chkShowThisMonth);
+        m_dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_editBreak, m_spinBreak, m_chkShowThisMonth);
         Open();
         EXPECT_EQ(m_editInterval.GetText(), "10");
         EXPECT_EQ(m_chkShowThisMonth.GetCheck(), 1);
@@ -78,21 +85,32 @@ TEST_F(SettingDlgTest, UntouchedDialogEndsWithZeroAndWritesNothing)
     }
 }
 
-TEST_F(SettingDlgTest, EveryControlCountsAsAChangeAndSavingWritesAllFourKeys)
+TEST_F(SettingDlgTest, EveryControlCountsAsAChangeAndSavingWritesAllFiveKeys)
 {
+    // What the writer makes of the stored values, with one key changed.
+    auto written = [](const char* interval, const char* show, const char* start, const char* end,
+                      const char* breakMinutes) {
+        return std::string("[SETTING]\r\nINTERVAL=") + interval + "\r\nSHOW_THIS_MONTH=" + show +
+               "\r\n\r\n[DEFAULT]\r\nWORK_START_HHMM=" + start + "\r\nWORK_END_HHMM=" + end +
+               "\r\nBREAK_MINUTES=" + breakMinutes + "\r\n";
+    };
     const struct {
         const char* name;
         std::function<void(SettingDlgTest&)> change;
-        const char* iniAfter;
+        std::string iniAfter;
     } cases[] = {
         {"typing in the interval", [](SettingDlgTest& t) { t.m_editInterval.SetText("12"); },
-         "[SETTING]\r\nINTERVAL=12\r\nSHOW_THIS_MONTH=1\r\n\r\n[DEFAULT]\r\nWORK_START_HHMM=08:05\r\nWORK_END_HHMM=17:40\r\n"},
+         written("12", "1", "08:05", "17:40", "45")},
         {"the spinner's arrows", [](SettingDlgTest& t) { t.m_spinInterval.SetPos(11); },
-         "[SETTING]\r\nINTERVAL=11\r\nSHOW_THIS_MONTH=1\r\n\r\n[DEFAULT]\r\nWORK_START_HHMM=08:05\r\nWORK_END_HHMM=17:40\r\n"},
+         written("11", "1", "08:05", "17:40", "45")},
         {"the clock-in picker", [](SettingDlgTest& t) { t.m_dtpClockIn.UserSetTime(7, 5); },
-         "[SETTING]\r\nINTERVAL=10\r\nSHOW_THIS_MONTH=1\r\n\r\n[DEFAULT]\r\nWORK_START_HHMM=07:05\r\nWORK_END_HHMM=17:40\r\n"},
+         written("10", "1", "07:05", "17:40", "45")},
         {"the clock-out picker", [](SettingDlgTest& t) { t.m_dtpClockOut.UserSetTime(19, 0); },
-         "[SETTING]\r\nINTERVAL=10\r\nSHOW_THIS_MONTH=1\r\n\r\n[DEFAULT]\r\nWORK_START_HHMM=08:05\r\nWORK_END_HHMM=19:00\r\n"},
+         written("10", "1", "08:05", "19:00", "45")},
+        {"typing in the break", [](SettingDlgTest& t) { t.m_editBreak.SetText("0"); },
+         written("10", "1", "08:05", "17:40", "0")},
+        {"the break's arrows", [](SettingDlgTest& t) { t.m_spinBreak.SetPos(50); },
+         written("10", "1", "08:05", "17:40", "50")},
         {"the check box toggled twice",
          [](SettingDlgTest& t) {
              t.m_chkShowThisMonth.Click();
@@ -100,15 +118,16 @@ TEST_F(SettingDlgTest, EveryControlCountsAsAChangeAndSavingWritesAllFourKeys)
          },
          kAllKeys},
         {"the check box once", [](SettingDlgTest& t) { t.m_chkShowThisMonth.Click(); },
-         "[SETTING]\r\nINTERVAL=10\r\nSHOW_THIS_MONTH=0\r\n\r\n[DEFAULT]\r\nWORK_START_HHMM=08:05\r\nWORK_END_HHMM=17:40\r\n"},
+         written("10", "0", "08:05", "17:40", "45")},
     };
     for (const auto& c : cases) {
-        // All four keys are written even when only one changed: make the file differ in form
+        // All five keys are written even when only one changed: make the file differ in form
         // from what the writer produces, so that a write shows.
         SetIni("[SETTING]\r\nINTERVAL = 10\r\nSHOW_THIS_MONTH = 1\r\n\r\n[DEFAULT]\r\nWORK_START_HHMM = 0805\r\n"
-               "WORK_END_HHMM = 17:40\r\n");
+               "WORK_END_HHMM = 17:40\r\nBREAK_MINUTES = 45\r\n");
         CMemoryDialogWindow window;
-        m_dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_chkShowThisMonth);
+        m_dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_editBreak, m_spinBreak,
+                     m_chkShowThisMonth);
         Open();
         c.change(*this);
         m_dlg.OnSaveSettings();
@@ -171,7 +190,7 @@ TEST_F(SettingDlgTest, AnIntervalTypedOutsideTheRangeIsRefusedAndNothingIsWritte
         CMemoryMessageBox messages;
         CSettingDlg dlg(m_profile, messages);
         m_host.m_route = [&dlg](int id, ControlEvent event) { return dlg.OnControlEvent(id, event); };
-        dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_chkShowThisMonth);
+        dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_editBreak, m_spinBreak, m_chkShowThisMonth);
         ASSERT_TRUE(dlg.OnInitDialog());
         m_editInterval.SetText(typed);
         messages.m_answers = {IMessageBox::Answer::Ok};
@@ -197,11 +216,59 @@ TEST_F(SettingDlgTest, AStoredIntervalOutsideTheRangeIsShownWithinItWithoutWriti
     } cases[] = {{"0", "1"}, {"45", "30"}, {"abc", "1"}, {"30", "30"}, {"1", "1"}};
     for (const auto& c : cases) {
         const std::string ini = std::string("[SETTING]\r\nINTERVAL=") + c.stored +
-                                "\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=09:30\r\nWORK_END_HHMM=18:30\r\n";
+                                "\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=09:30\r\nWORK_END_HHMM=18:30\r\n"
+                                "BREAK_MINUTES=60\r\n";
         SetIni(ini);
         Open();
         EXPECT_EQ(m_editInterval.GetText(), c.shown) << c.stored;
         EXPECT_EQ(IniText(), ini) << c.stored;
+    }
+}
+
+TEST_F(SettingDlgTest, AStoredBreakOutsideTheRangeIsShownWithinItWithoutWriting)
+{
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"300", "240"}, {"240", "240"}, {"0", "0"}, {"abc", "0"}};
+    for (const auto& c : cases) {
+        const std::string ini = std::string("[SETTING]\r\nINTERVAL=5\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\n"
+                                            "WORK_START_HHMM=09:30\r\nWORK_END_HHMM=18:30\r\nBREAK_MINUTES=") +
+                                c.stored + "\r\n";
+        SetIni(ini);
+        Open();
+        EXPECT_EQ(m_editBreak.GetText(), c.shown) << c.stored;
+        EXPECT_EQ(IniText(), ini) << c.stored;
+    }
+}
+
+TEST_F(SettingDlgTest, ABreakTypedOutsideTheRangeIsRefusedWithItsOwnMessageAndNothingIsWritten)
+{
+    for (const char* typed : {"241", "", "1000"}) {
+        SetIni(kAllKeys);
+        CMemoryDialogWindow window;
+        CMemoryMessageBox messages;
+        CSettingDlg dlg(m_profile, messages);
+        m_host.m_route = [&dlg](int id, ControlEvent event) { return dlg.OnControlEvent(id, event); };
+        dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_editBreak, m_spinBreak,
+                   m_chkShowThisMonth);
+        ASSERT_TRUE(dlg.OnInitDialog());
+        m_editInterval.SetText("12");
+        m_editBreak.SetText(typed);
+        messages.m_answers = {IMessageBox::Answer::Ok};
+        dlg.OnSaveSettings();
+        EXPECT_FALSE(window.m_bEnded) << typed;
+        ASSERT_EQ(messages.m_shown.size(), 1u) << typed;
+        EXPECT_EQ(messages.m_shown[0].text, kBreakOutOfRangeMessage);
+        EXPECT_EQ(messages.m_shown[0].icon, IMessageBox::Icon::Exclamation);
+        EXPECT_TRUE(m_editBreak.HasFocus()) << typed;
+        EXPECT_EQ(IniText(), kAllKeys) << typed;
+
+        m_editBreak.SetText("240");
+        dlg.OnSaveSettings();
+        EXPECT_EQ(window.m_result, 1) << typed;
+        EXPECT_EQ(m_profile.ReadInt(DEFAULT, BREAK_MINUTES, -1), 240) << typed;
+        EXPECT_EQ(m_profile.ReadInt(SETTING, INTERVAL, -1), 12) << typed;
     }
 }
 
@@ -233,7 +300,7 @@ TEST_F(SettingDlgTest, AnInvalidStoredTimeShowsTheBuiltInDefaultAndSavesIt)
         SetIni(std::string("[SETTING]\r\nINTERVAL=5\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=") + c.start +
                "\r\nWORK_END_HHMM=" + c.end + "\r\n");
         CMemoryDialogWindow window;
-        m_dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_chkShowThisMonth);
+        m_dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_editBreak, m_spinBreak, m_chkShowThisMonth);
         Open();
         EXPECT_EQ(m_dtpClockIn.GetTime().FormatHourMinute(), c.shownStart) << c.start;
         EXPECT_EQ(m_dtpClockOut.GetTime().FormatHourMinute(), c.shownEnd) << c.end;

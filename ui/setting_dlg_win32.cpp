@@ -13,8 +13,11 @@ bool CSettingDlgWin32::OnInitDialog()
     m_spinInterval.Attach(GetItem(IDC_SETTING_SPIN_INTERVAL));
     m_dtpClockIn.Attach(GetItem(IDC_SETTING_CLOCK_IN));
     m_dtpClockOut.Attach(GetItem(IDC_SETTING_CLOCK_OUT));
+    m_editBreak.Attach(GetItem(IDC_SETTING_EDIT_BREAK));
+    m_spinBreak.Attach(GetItem(IDC_SETTING_SPIN_BREAK));
     m_chkShowThisMonth.Attach(GetItem(IDC_SETTING_SHOW_THIS_MONTH));
-    m_dlg.Attach(*this, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_chkShowThisMonth);
+    m_dlg.Attach(*this, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_editBreak, m_spinBreak,
+                 m_chkShowThisMonth);
     return m_dlg.OnInitDialog();
 }
 

@@ -20,5 +20,7 @@ private:
     CWin32SpinButton m_spinInterval;
     CWin32DateTimePicker m_dtpClockIn;
     CWin32DateTimePicker m_dtpClockOut;
+    CWin32Edit m_editBreak;
+    CWin32SpinButton m_spinBreak;
     CWin32Button m_chkShowThisMonth;
 };

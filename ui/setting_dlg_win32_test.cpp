@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(CDialogControls().Load());
         WriteTestFile(m_profile.GetPath(),
                       "[SETTING]\r\nINTERVAL=10\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=08:05\r\n"
-                      "WORK_END_HHMM=17:40\r\n");
+                      "WORK_END_HHMM=17:40\r\nBREAK_MINUTES=45\r\n");
         ASSERT_TRUE(m_dlg.Create(nullptr));
     }
 
@@ -45,6 +45,7 @@ TEST_F(SettingDlgWin32Test, OpensWithTheStoredValues)
 {
     const HWND dialog = m_dlg.GetHwnd();
     EXPECT_EQ(ItemText(dialog, IDC_SETTING_EDIT_INTERVAL), L"10");
+    EXPECT_EQ(ItemText(dialog, IDC_SETTING_EDIT_BREAK), L"45");
     EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_SETTING_SHOW_THIS_MONTH), static_cast<UINT>(BST_UNCHECKED));
     SYSTEMTIME st{};
     ASSERT_EQ(SendDlgItemMessageW(dialog, IDC_SETTING_CLOCK_IN, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)),
@@ -78,6 +79,29 @@ TEST_F(SettingDlgWin32Test, AnIntervalOutsideTheRangeIsRefused)
     }
     EXPECT_EQ(m_messages.m_shown.size(), 3u);
     EXPECT_EQ(m_profile.ReadInt(SETTING, INTERVAL, -1), 10);
+}
+
+TEST_F(SettingDlgWin32Test, TheBreakIsStoredWithinZeroTo240AndRefusedOutside)
+{
+    const HWND dialog = m_dlg.GetHwnd();
+    for (const wchar_t* typed : {L"241", L""}) {
+        SetDlgItemTextW(dialog, IDC_SETTING_EDIT_BREAK, typed);
+        m_messages.m_answers = {IMessageBox::Answer::Ok};
+        SendDlgItemMessageW(dialog, IDOK, BM_CLICK, 0, 0);
+        EXPECT_FALSE(m_dlg.IsEnded());
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_SETTING_EDIT_BREAK));
+    }
+    EXPECT_EQ(m_messages.m_shown.size(), 2u);
+    EXPECT_EQ(m_profile.ReadInt(DEFAULT, BREAK_MINUTES, -1), 45);
+
+    // The arrows stop at the range's ends.
+    SendDlgItemMessageW(dialog, IDC_SETTING_SPIN_BREAK, UDM_SETPOS32, 0, 0);
+    EXPECT_EQ(ItemText(dialog, IDC_SETTING_EDIT_BREAK), L"0");
+    SendDlgItemMessageW(dialog, IDC_SETTING_SPIN_BREAK, UDM_SETPOS32, 0, 500);
+    EXPECT_EQ(ItemText(dialog, IDC_SETTING_EDIT_BREAK), L"240");
+    SendDlgItemMessageW(dialog, IDOK, BM_CLICK, 0, 0);
+    ASSERT_TRUE(m_dlg.IsEnded());
+    EXPECT_EQ(m_profile.ReadInt(DEFAULT, BREAK_MINUTES, -1), 240);
 }
 
 TEST_F(SettingDlgWin32Test, UntouchedCancelEndsWithZeroWithoutAQuestion)

@@ -5,6 +5,7 @@
 #include "timecard/field_text.h"
 #include "timecard/month_assembly.h"
 #include "timecard/month_label.h"
+#include "timecard/work_rules.h"
 #include "ui/dialog_texts.h"
 #include "ui/month_folders.h"
 
@@ -76,6 +77,7 @@ void CTimeCardDlg::Attach(IDialogWindow& window, const Controls& controls)
     m_pBtnClose = &controls.btnClose;
     m_pBtnLoad = &controls.btnLoad;
     m_pBtnApply = &controls.btnApply;
+    m_pStaticTotals = &controls.staticTotals;
     m_timeControls = {&controls.dtpClockIn,           &controls.dtpClockOut,          &controls.btnSetClockInDefault,
                       &controls.btnSetClockInStartup, &controls.btnSetClockInStart,   &controls.btnSetClockOutDefault,
                       &controls.btnSetClockOutStop,   &controls.btnSetClockOutEnd};
@@ -180,6 +182,7 @@ bool CTimeCardDlg::LoadMonth(bool saveAfter)
         // file, and no change of the month shown before is left to save.
         m_data.SetPath("");
         SetModified(false);
+        UpdateMonthSheet();
         return false;
     }
     const LocalTime now = m_clock.Now();
@@ -189,6 +192,7 @@ bool CTimeCardDlg::LoadMonth(bool saveAfter)
         for (int column = COLUMN_CLOCK_IN; column < DAY_LIST_COLUMNS; ++column)
             m_pListDays->SetItemText(row, column, rows[row][column]);
     }
+    UpdateMonthSheet();
     if (saveAfter)
         m_data.SaveMonth();
     return true;
@@ -307,6 +311,7 @@ void CTimeCardDlg::OnApply()
     }
     m_bClockInSet = false;
     m_bClockOutSet = false;
+    UpdateMonthSheet();
     SetModified(true);
     RefreshDayPanel(false);
     // 反映 has just disabled itself, perhaps with the focus on it; on the list, ↓ goes on to the
@@ -372,11 +377,6 @@ void CTimeCardDlg::OnCancel()
     m_pWindow->EndDialog(1);
 }
 
-bool CTimeCardDlg::IsGreyColumn(int column)
-{
-    return column >= COLUMN_STARTUP && column <= COLUMN_END;
-}
-
 void CTimeCardDlg::SetModified(bool modified)
 {
     m_modified = modified;
@@ -388,4 +388,21 @@ void CTimeCardDlg::SelectLoadedMonth()
 {
     if (m_monthIndex >= 0 && m_monthIndex < m_pCmbMonth->GetCount())
         m_pCmbMonth->SetCurSel(m_monthIndex);
+}
+
+void CTimeCardDlg::UpdateMonthSheet()
+{
+    m_sheet = MonthSheet();
+    m_totals.clear();
+    if (m_pListDays->GetItemCount() == CTimeCardData::kDays) {
+        MonthRows rows;
+        for (int row = 0; row < CTimeCardData::kDays; ++row) {
+            for (int column = 0; column < DAY_LIST_COLUMNS; ++column)
+                rows[row][column] = m_pListDays->GetItemText(row, column);
+        }
+        const YearMonth month = ReadMonthLabel(m_pCmbMonth->GetLBText(m_monthIndex));
+        m_sheet = ComputeMonthSheet(rows, month.year, month.month, m_clock.Now(), ReadWorkRules(m_profile));
+        m_totals = FormatMonthTotals(m_sheet);
+    }
+    m_pStaticTotals->SetText(JoinTotals(m_totals));
 }

@@ -5,7 +5,8 @@
 // The panel follows the list's selection, however it moves; 反映 and the time buttons act on the
 // row the panel shows, which is kept, since the selection can go (Ctrl+Space) while the panel
 // still names its day. The month record m_data holds what the list shows; 保存 and 更新取消 are
-// enabled exactly while m_modified is true.
+// enabled exactly while m_modified is true. The month's figures (the colours of the day list and
+// the line of totals under it) follow the list: worked out again after 読込, 反映 and 更新取消.
 #pragma once
 
 #include <array>
@@ -13,10 +14,13 @@
 #include "storage/profile_store.h"
 #include "platform/date_time.h"
 #include "platform/local_time.h"
+#include "timecard/month_sheet.h"
 #include "timecard/time_card_data.h"
 #include "ui/control_event.h"
 #include "ui/controls.h"
+#include "ui/day_list_style.h"
 #include "ui/message_box.h"
+#include "ui/month_totals.h"
 
 class CTimeCardDlg {
 public:
@@ -38,6 +42,7 @@ public:
         IButton& btnSetClockOutDefault;
         IButton& btnSetClockOutStop;
         IButton& btnSetClockOutEnd;
+        IControl& staticTotals;
     };
 
     CTimeCardDlg(CProfileStore& profile, IMessageBox& messages, const IClock& clock);
@@ -72,9 +77,10 @@ public:
     // 閉じる, Esc and the close box.
     void OnCancel();
 
-    // The log columns (起動, 開始, 停止, 終了) are drawn grey; every other column in the window
-    // text colour.
-    static bool IsGreyColumn(int column);
+    // How the day list draws a cell of the month shown.
+    CellStyle GetCellStyle(int row, int column) const { return GetDayCellStyle(m_sheet, row, column); }
+    // The line of totals of the month shown, in parts; their text is the totals control's.
+    const std::vector<TotalsPart>& GetTotals() const { return m_totals; }
 
     const CTimeCardData& GetData() const { return m_data; }
     bool IsModified() const { return m_modified; }
@@ -98,6 +104,8 @@ private:
     void ApplyPendingEdit();
     void SetModified(bool modified);
     void SelectLoadedMonth();
+    // Works out the figures of the rows shown, or none while no month is shown.
+    void UpdateMonthSheet();
 
     CProfileStore& m_profile;
     IMessageBox& m_messages;
@@ -114,6 +122,7 @@ private:
     IButton* m_pBtnClose = nullptr;
     IButton* m_pBtnLoad = nullptr;
     IButton* m_pBtnApply = nullptr;
+    IControl* m_pStaticTotals = nullptr;
     std::array<IControl*, 8> m_timeControls = {};
 
     CTimeCardData m_data;
@@ -128,4 +137,6 @@ private:
     // text (24:00, an empty time).
     bool m_bClockInSet = false;
     bool m_bClockOutSet = false;
+    MonthSheet m_sheet;
+    std::vector<TotalsPart> m_totals;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "platform/file_system.h"
@@ -64,7 +65,8 @@ public:
                                       m_btnSetClockInStart,
                                       m_btnSetClockOutDefault,
                                       m_btnSetClockOutStop,
-                                      m_btnSetClockOutEnd};
+                                      m_btnSetClockOutEnd,
+                                      m_staticTotals};
     }
     CTimeCardDlg::Controls AllControls() { return ControlsWith(m_cmbMonth, m_listDays); }
 
@@ -109,6 +111,7 @@ public:
     CMemoryButton m_btnSetClockOutDefault{m_host, IDC_SET_CLOCK_OUT_DEFAULT};
     CMemoryButton m_btnSetClockOutStop{m_host, IDC_SET_CLOCK_OUT_STOP};
     CMemoryButton m_btnSetClockOutEnd{m_host, IDC_SET_CLOCK_OUT_END};
+    CMemoryEdit m_staticTotals{m_host, IDC_STATIC_TOTALS};
     CTimeCardDlg m_dlg{m_profile, m_messages, m_clock};
 };
 
@@ -144,8 +147,13 @@ TEST_F(TimeCardDlgTest, ColumnWidthsFollowTheDisplaysDpi)
 
 TEST_F(TimeCardDlgTest, LogColumnsAreTheGreyOnes)
 {
-    for (int column = 0; column < 8; ++column)
-        EXPECT_EQ(CTimeCardDlg::IsGreyColumn(column), column >= 3 && column <= 6) << column;
+    OpenAndLoad();
+    for (int row : {0, 14, 30}) {
+        for (int column = 0; column < 8; ++column) {
+            const bool grey = m_dlg.GetCellStyle(row, column).colour == CellColour::Grey;
+            EXPECT_EQ(grey, column >= 3 && column <= 6) << row << " " << column;
+        }
+    }
 }
 
 TEST_F(TimeCardDlgTest, ShowThisMonthLoadsTheTopMonthAtOpening)
@@ -672,6 +680,7 @@ TEST_F(TimeCardDlgTest, AClickBeforeAnyLoadTouchesNoComboItem)
 TEST_F(TimeCardDlgTest, AReadFailureAnsweredNoLeavesNothingToSave)
 {
     OpenAndLoad();
+    EXPECT_NE(m_staticTotals.GetText(), "");
     ApplyTimes(1, 9, 0, 18, 0);
     SetTimeCardFile("2008/07/01\tbroken line\r\n");
     m_messages.m_answers = {Answer::Yes, Answer::No};
@@ -680,6 +689,8 @@ TEST_F(TimeCardDlgTest, AReadFailureAnsweredNoLeavesNothingToSave)
     EXPECT_EQ(m_listDays.GetItemCount(), 0);
     EXPECT_FALSE(m_dlg.IsModified());
     EXPECT_FALSE(m_btnSave.IsEnabled());
+    EXPECT_EQ(m_staticTotals.GetText(), "") << "no month, no totals";
+    EXPECT_EQ(m_dlg.GetCellStyle(0, 0).colour, CellColour::WindowText);
     m_dlg.OnSave();
     m_dlg.OnCancel();
     EXPECT_TRUE(m_window.m_bEnded);
@@ -695,4 +706,114 @@ TEST_F(TimeCardDlgTest, AReadFailureAnsweredYesShowsWhatWasReadAndKeepsABackup)
     EXPECT_EQ(m_listDays.GetItemText(0, 1), "08:50");
     EXPECT_EQ(m_listDays.GetItemText(0, 7), "出張");
     EXPECT_EQ(ReadTestFile(m_temp / "data\\200807.tsv.001.bak"), "2008/07/01\t08:50\t17:00\t\t\t\t\t出張\r\nbroken\r\n");
+}
+
+TEST_F(TimeCardDlgTest, TheTotalsLineFollowsLoadApplyAndDiscard)
+{
+    ASSERT_TRUE(m_dlg.OnInitDialog());
+    EXPECT_EQ(m_staticTotals.GetText(), "");
+    OpenAndLoad();
+    // The 1st: 09:00 to 12:30 from its log, no break. The 16th, after today, is 08:00 to 08:00.
+    EXPECT_EQ(m_staticTotals.GetText(), "出勤日数 1日　実働 3:30　所定外 0:00　休日労働 0:00　乖離日数 0日");
+
+    // Saturday the 5th, 09:00 to 18:00: holiday work less the hour's break.
+    ApplyTimes(4, 9, 0, 18, 0);
+    EXPECT_EQ(m_staticTotals.GetText(), "出勤日数 2日　実働 11:30　所定外 0:00　休日労働 8:00　乖離日数 0日");
+    // Tuesday the 8th, 08:00 to 20:00: 11:00 worked, 3:00 beyond the standard 8:00.
+    ApplyTimes(7, 8, 0, 20, 0);
+    EXPECT_EQ(m_staticTotals.GetText(), "出勤日数 3日　実働 22:30　所定外 3:00　休日労働 8:00　乖離日数 0日");
+
+    m_messages.m_answers = {Answer::Ok};
+    m_dlg.OnCancelUpdates();
+    EXPECT_EQ(m_staticTotals.GetText(), "出勤日数 1日　実働 3:30　所定外 0:00　休日労働 0:00　乖離日数 0日");
+}
+
+TEST_F(TimeCardDlgTest, TheFiguresFollowTheSettingsAndNeverWriteThem)
+{
+    const std::string ini = "[SETTING]\r\nRECORD_PATH=" + m_temp.Path() +
+                            "\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=09:00\r\nWORK_END_HHMM=17:00\r\n"
+                            "BREAK_MINUTES=0\r\n";
+    WriteTestFile(m_profile.GetPath(), ini);
+    OpenAndLoad();
+    ApplyTimes(7, 8, 0, 18, 0);
+    // 10:00 worked without a break; the standard day is 8:00.
+    EXPECT_EQ(m_staticTotals.GetText(), "出勤日数 2日　実働 13:30　所定外 2:00　休日労働 0:00　乖離日数 0日");
+
+    // Without the rules' keys the defaults serve, and none is stored.
+    const std::string bare = "[SETTING]\r\nRECORD_PATH=" + m_temp.Path() + "\r\nSHOW_THIS_MONTH=0\r\n";
+    WriteTestFile(m_profile.GetPath(), bare);
+    m_messages.m_answers = {Answer::Yes};
+    m_dlg.OnLoad();
+    ApplyTimes(7, 8, 0, 18, 0);
+    EXPECT_EQ(m_staticTotals.GetText(), "出勤日数 2日　実働 12:30　所定外 1:00　休日労働 0:00　乖離日数 0日");
+    EXPECT_EQ(ReadTestFile(m_profile.GetPath()), bare);
+}
+
+TEST_F(TimeCardDlgTest, CellsShowTheCalendarTodayAndTheDaysThatStray)
+{
+    // The 1st's clock-in is an hour before its log's start; the 2nd's clock-out an hour after
+    // the log's stop (the 2nd has no log: nothing to compare).
+    SetTimeCardFile("2008/07/01\t08:00\t12:30\t\t\t\t\t\r\n2008/07/02\t09:00\t19:00\t\t\t\t\t\r\n");
+    OpenAndLoad();
+    EXPECT_EQ(m_staticTotals.GetText(), "出勤日数 2日　実働 13:30　所定外 1:00　休日労働 0:00　乖離日数 1日");
+    const struct {
+        int row;
+        int column;
+        CellColour colour;
+        bool bBold;
+    } cases[] = {
+        {0, COLUMN_DATE, CellColour::WindowText, false},      // Tuesday
+        {0, COLUMN_CLOCK_IN, CellColour::Warning, false},     // 08:00 against 09:00
+        {0, COLUMN_CLOCK_OUT, CellColour::WindowText, false}, // 12:30 as logged
+        {1, COLUMN_CLOCK_OUT, CellColour::WindowText, false},
+        {4, COLUMN_DATE, CellColour::Saturday, false},
+        {5, COLUMN_DATE, CellColour::SundayOrHoliday, false},
+        {20, COLUMN_DATE, CellColour::SundayOrHoliday, false},  // 海の日, Monday the 21st
+        {20, COLUMN_CLOCK_IN, CellColour::WindowText, false},
+        {14, COLUMN_DATE, CellColour::WindowText, true},        // today, every cell bold
+        {14, COLUMN_REMARKS, CellColour::WindowText, true},
+        {14, COLUMN_START, CellColour::Grey, true},
+        {15, COLUMN_DATE, CellColour::WindowText, false},
+    };
+    for (const auto& c : cases) {
+        const CellStyle style = m_dlg.GetCellStyle(c.row, c.column);
+        EXPECT_EQ(style.colour, c.colour) << c.row << " " << c.column;
+        EXPECT_EQ(style.bBold, c.bBold) << c.row << " " << c.column;
+    }
+
+    // Applying the logged time clears the warning.
+    ClickRow(0);
+    m_dtpClockIn.UserSetTime(9, 0);
+    m_btnApply.Click();
+    EXPECT_EQ(m_dlg.GetCellStyle(0, COLUMN_CLOCK_IN).colour, CellColour::WindowText);
+    EXPECT_NE(m_staticTotals.GetText().find("乖離日数 0日"), std::string::npos);
+}
+
+TEST_F(TimeCardDlgTest, OvertimeBeyondFortyFiveHoursIsTheWarningPart)
+{
+    // Weekdays from the 1st to the 11th, 09:30 to 23:30: 13:00 worked, 5:00 beyond each.
+    std::string file;
+    for (int day = 1; day <= 11; ++day) {
+        const bool weekday = day != 5 && day != 6;
+        char line[64];
+        std::snprintf(line, sizeof line, "2008/07/%02d\t%s\r\n", day,
+                      weekday ? "09:30\t23:30\t\t\t\t\t\t" : "\t\t\t\t\t\t");
+        file += line;
+    }
+    SetTimeCardFile(file);
+    OpenAndLoad();
+    const std::vector<TotalsPart>& parts = m_dlg.GetTotals();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[1].text, "所定外 45:00");
+    EXPECT_FALSE(parts[1].bWarning);
+
+    ApplyTimes(11, 9, 30, 18, 31);  // Saturday the 12th: holiday work, not 所定外
+    EXPECT_FALSE(m_dlg.GetTotals()[1].bWarning);
+    ApplyTimes(13, 9, 30, 18, 31);  // Monday the 14th: one minute more
+    ASSERT_EQ(m_dlg.GetTotals().size(), 3u);
+    EXPECT_EQ(m_dlg.GetTotals()[1].text, "所定外 45:01");
+    EXPECT_TRUE(m_dlg.GetTotals()[1].bWarning);
+    EXPECT_FALSE(m_dlg.GetTotals()[0].bWarning);
+    EXPECT_FALSE(m_dlg.GetTotals()[2].bWarning);
+    EXPECT_EQ(m_staticTotals.GetText(), JoinTotals(m_dlg.GetTotals()));
 }

@@ -2,11 +2,33 @@
 
 #include <commctrl.h>
 
+#include "platform/text_win32.h"
 #include "res/resource.h"
 
 namespace {
 
-constexpr COLORREF kGreyText = RGB(160, 160, 160);
+// Dark enough to read on the window's white; the selected row is drawn in the system's
+// highlight colours whatever these say, so none of them sits on the highlight.
+COLORREF GetTextColour(CellColour colour)
+{
+    switch (colour) {
+    case CellColour::Grey: return RGB(160, 160, 160);
+    case CellColour::Saturday: return RGB(0, 64, 200);
+    case CellColour::SundayOrHoliday: return RGB(208, 0, 0);
+    case CellColour::Warning: return RGB(200, 96, 0);
+    case CellColour::WindowText: break;
+    }
+    return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+HFONT MakeBoldFont(HFONT font)
+{
+    LOGFONTW logFont = {};
+    if (GetObjectW(font, sizeof logFont, &logFont) == 0)
+        return nullptr;
+    logFont.lfWeight = FW_BOLD;
+    return CreateFontIndirectW(&logFont);
+}
 
 }  // namespace
 
@@ -14,6 +36,12 @@ CTimeCardDlgWin32::CTimeCardDlgWin32(CProfileStore& profile, IMessageBox& messag
                                      CFaultGuard& guard)
     : CModalDialog(IDD_TIMECARD, guard), m_dlg(profile, messages, clock)
 {
+}
+
+CTimeCardDlgWin32::~CTimeCardDlgWin32()
+{
+    if (m_hBoldFont != nullptr)
+        DeleteObject(m_hBoldFont);
 }
 
 bool CTimeCardDlgWin32::OnInitDialog()
@@ -35,6 +63,11 @@ bool CTimeCardDlgWin32::OnInitDialog()
     m_btnSetClockOutDefault.Attach(GetItem(IDC_SET_CLOCK_OUT_DEFAULT));
     m_btnSetClockOutStop.Attach(GetItem(IDC_SET_CLOCK_OUT_STOP));
     m_btnSetClockOutEnd.Attach(GetItem(IDC_SET_CLOCK_OUT_END));
+    m_staticTotals.Attach(GetItem(IDC_STATIC_TOTALS));
+    m_hListFont = reinterpret_cast<HFONT>(SendMessageW(GetItem(IDC_LIST_DAYS), WM_GETFONT, 0, 0));
+    if (m_hListFont == nullptr)
+        m_hListFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    m_hBoldFont = MakeBoldFont(m_hListFont);
     m_dlg.Attach(*this, CTimeCardDlg::Controls{m_cmbMonth,
                                                m_listDays,
                                                m_editDate,
@@ -51,7 +84,8 @@ bool CTimeCardDlgWin32::OnInitDialog()
                                                m_btnSetClockInStart,
                                                m_btnSetClockOutDefault,
                                                m_btnSetClockOutStop,
-                                               m_btnSetClockOutEnd});
+                                               m_btnSetClockOutEnd,
+                                               m_staticTotals});
     return m_dlg.OnInitDialog();
 }
 
@@ -74,11 +108,43 @@ LRESULT CTimeCardDlgWin32::OnCustomDrawDayList(const NMHDR& header)
     switch (draw.nmcd.dwDrawStage) {
     case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT: return CDRF_NOTIFYSUBITEMDRAW;
-    case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
-        draw.clrText = CTimeCardDlg::IsGreyColumn(draw.iSubItem) ? kGreyText : GetSysColor(COLOR_WINDOWTEXT);
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+        const CellStyle style = m_dlg.GetCellStyle(static_cast<int>(draw.nmcd.dwItemSpec), draw.iSubItem);
+        draw.clrText = GetTextColour(style.colour);
+        // Every cell selects its font: the device context keeps the one the cell before it chose.
+        SelectObject(draw.nmcd.hdc, style.bBold && m_hBoldFont != nullptr ? m_hBoldFont : m_hListFont);
         return CDRF_NEWFONT;
+    }
     default: return CDRF_DODEFAULT;
     }
+}
+
+bool CTimeCardDlgWin32::OnDrawItem(const DRAWITEMSTRUCT& item)
+{
+    if (item.CtlID != IDC_STATIC_TOTALS)
+        return false;
+    DrawTotals(item);
+    return true;
+}
+
+// The parts one after the other on one line, 所定外 beyond the limit in the warning colour.
+void CTimeCardDlgWin32::DrawTotals(const DRAWITEMSTRUCT& item) const
+{
+    const HDC dc = item.hDC;
+    FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
+    const HGDIOBJ oldFont = SelectObject(dc, font != nullptr ? font : m_hListFont);
+    SetBkMode(dc, TRANSPARENT);
+    RECT rest = item.rcItem;
+    for (const TotalsPart& part : m_dlg.GetTotals()) {
+        const std::wstring text = Cp932ToWide(part.text);
+        SetTextColor(dc, part.bWarning ? GetTextColour(CellColour::Warning) : GetSysColor(COLOR_BTNTEXT));
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rest, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        SIZE size = {};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        rest.left += size.cx;
+    }
+    SelectObject(dc, oldFont);
 }
 
 bool CTimeCardDlgWin32::PreTranslateMessage(MSG& message)

@@ -1,5 +1,6 @@
 // The Time Card dialog on its Win32 template: binds the controls, hands their events to the
-// dialog's logic, draws the log columns grey and hands the Enter key to the logic first.
+// dialog's logic, draws the day list's cells and the line of totals as the logic says, and hands
+// the Enter key to the logic first.
 #pragma once
 
 #include "ui/controls_win32.h"
@@ -9,15 +10,18 @@
 class CTimeCardDlgWin32 : public CModalDialog {
 public:
     CTimeCardDlgWin32(CProfileStore& profile, IMessageBox& messages, const IClock& clock, CFaultGuard& guard);
+    ~CTimeCardDlgWin32() override;
 
 protected:
     bool OnInitDialog() override;
     bool OnControlEvent(int id, ControlEvent event) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
+    bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
     bool PreTranslateMessage(MSG& message) override;
 
 private:
     LRESULT OnCustomDrawDayList(const NMHDR& header);
+    void DrawTotals(const DRAWITEMSTRUCT& item) const;
 
     CTimeCardDlg m_dlg;
     CWin32ComboBox m_cmbMonth;
@@ -37,4 +41,8 @@ private:
     CWin32Button m_btnSetClockOutDefault;
     CWin32Button m_btnSetClockOutStop;
     CWin32Button m_btnSetClockOutEnd;
+    CWin32Edit m_staticTotals;
+    // The list's own font, and its bold form for today's row (ours to delete).
+    HFONT m_hListFont = nullptr;
+    HFONT m_hBoldFont = nullptr;
 };

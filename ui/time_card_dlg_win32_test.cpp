@@ -123,3 +123,91 @@ TEST_F(TimeCardDlgWin32Test, AppliesADayFromThePanelAndSavesIt)
     Click(dialog, IDC_BUTTON_CLOSE);
     EXPECT_TRUE(m_dlg.IsEnded());
 }
+
+namespace {
+
+struct CellDrawn {
+    COLORREF colour;
+    LONG weight;
+};
+
+// Asks the dialog how it draws a cell, as the list view does while painting.
+CellDrawn DrawCell(HWND dialog, int row, int column)
+{
+    const HWND list = GetDlgItem(dialog, IDC_LIST_DAYS);
+    const HDC dc = GetDC(list);
+    NMLVCUSTOMDRAW draw{};
+    draw.nmcd.hdr.hwndFrom = list;
+    draw.nmcd.hdr.idFrom = IDC_LIST_DAYS;
+    draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+    draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
+    draw.nmcd.hdc = dc;
+    draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(row);
+    draw.iSubItem = column;
+    SendMessageW(dialog, WM_NOTIFY, IDC_LIST_DAYS, reinterpret_cast<LPARAM>(&draw));
+    LOGFONTW font{};
+    GetObjectW(GetCurrentObject(dc, OBJ_FONT), sizeof font, &font);
+    ReleaseDC(list, dc);
+    return {draw.clrText, font.lfWeight};
+}
+
+std::string TotalsText(HWND dialog)
+{
+    wchar_t text[128] = {};
+    GetDlgItemTextW(dialog, IDC_STATIC_TOTALS, text, 128);
+    return WideToCp932(text);
+}
+
+}  // namespace
+
+TEST_F(TimeCardDlgWin32Test, DrawsTheCalendarTodayAndStrayTimesAndShowsTheTotals)
+{
+    const HWND dialog = m_dlg.GetHwnd();
+    EXPECT_EQ(TotalsText(dialog), "");
+    Click(dialog, IDC_BUTTON_LOAD);
+    // The 1st from its log, 3:30; the 2nd from the file, 08:50 to 17:00 less the hour's break.
+    EXPECT_EQ(TotalsText(dialog), "出勤日数 2日　実働 10:40　所定外 0:00　休日労働 0:00　乖離日数 0日");
+
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    const CellDrawn weekday = DrawCell(dialog, 0, 0);
+    const CellDrawn saturday = DrawCell(dialog, 4, 0);
+    const CellDrawn sunday = DrawCell(dialog, 5, 0);
+    const CellDrawn holiday = DrawCell(dialog, 20, 0);  // 海の日
+    const CellDrawn today = DrawCell(dialog, 14, 7);
+    const CellDrawn log = DrawCell(dialog, 14, 4);
+    EXPECT_EQ(weekday.colour, text);
+    EXPECT_EQ(GetBValue(saturday.colour) > GetRValue(saturday.colour), true) << std::hex << saturday.colour;
+    EXPECT_EQ(GetRValue(sunday.colour) > GetBValue(sunday.colour), true) << std::hex << sunday.colour;
+    EXPECT_EQ(holiday.colour, sunday.colour);
+    EXPECT_EQ(log.colour, RGB(160, 160, 160));
+    EXPECT_EQ(today.colour, text);
+    EXPECT_GE(today.weight, FW_BOLD);
+    EXPECT_GE(log.weight, FW_BOLD);
+    EXPECT_LT(weekday.weight, FW_BOLD);
+
+    // The 1st clocked in an hour before its log's start: a warning, and one stray day.
+    const HWND list = GetDlgItem(dialog, IDC_LIST_DAYS);
+    LVITEMW state{};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+    NMITEMACTIVATE click{};
+    click.hdr.hwndFrom = list;
+    click.hdr.idFrom = IDC_LIST_DAYS;
+    click.hdr.code = NM_CLICK;
+    SendMessageW(dialog, WM_NOTIFY, IDC_LIST_DAYS, reinterpret_cast<LPARAM>(&click));
+    SYSTEMTIME eight{2008, 7, 2, 1, 8, 0, 0, 0};
+    SendDlgItemMessageW(dialog, IDC_CLOCK_IN, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&eight));
+    NMDATETIMECHANGE change{};
+    change.nmhdr.hwndFrom = GetDlgItem(dialog, IDC_CLOCK_IN);
+    change.nmhdr.idFrom = IDC_CLOCK_IN;
+    change.nmhdr.code = DTN_DATETIMECHANGE;
+    SendMessageW(dialog, WM_NOTIFY, IDC_CLOCK_IN, reinterpret_cast<LPARAM>(&change));
+    Click(dialog, IDC_BUTTON_APPLY);
+    ASSERT_EQ(ListText(list, 0, 1), "08:00");
+    EXPECT_EQ(TotalsText(dialog), "出勤日数 2日　実働 11:40　所定外 0:00　休日労働 0:00　乖離日数 1日");
+    const CellDrawn stray = DrawCell(dialog, 0, 1);
+    EXPECT_NE(stray.colour, text);
+    EXPECT_NE(stray.colour, sunday.colour);
+    EXPECT_EQ(DrawCell(dialog, 0, 2).colour, text);
+}
