@@ -139,7 +139,7 @@ IMessageBox::Answer CMemoryMessageBox::Show(const std::string& text, Buttons but
 {
     m_shown.push_back(Shown{text, buttons, icon});
     if (m_answers.empty()) {
-        ADD_FAILURE() << "unexpected message box";
+        ADD_FAILURE() << "unexpected message box: " << testing::PrintToString(text);
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
     const Answer answer = m_answers.front();

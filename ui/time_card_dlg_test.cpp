@@ -797,7 +797,7 @@ TEST_F(TimeCardDlgTest, OvertimeBeyondFortyFiveHoursIsTheWarningPart)
         const bool weekday = day != 5 && day != 6;
         char line[64];
         std::snprintf(line, sizeof line, "2008/07/%02d\t%s\r\n", day,
-                      weekday ? "09:30\t23:30\t\t\t\t\t\t" : "\t\t\t\t\t\t");
+                      weekday ? "09:30\t23:30\t\t\t\t\t" : "\t\t\t\t\t\t");
         file += line;
     }
     SetTimeCardFile(file);
