@@ -1,7 +1,7 @@
 #include "timecard/activity_summary.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/file_system.h"
@@ -9,37 +9,44 @@
 
 namespace {
 
-constexpr int kNoEarliest = 9999;
-constexpr int kNoLatest = -1;
+// A clock time as one number whose order is the times' order: its four characters HHMM, the first
+// in the highest byte. A month holds tens of thousands of log lines, and comparing these needs no
+// arithmetic per line; the text of the cell is the number's bytes again.
+using ClockKey = std::uint32_t;
+constexpr ClockKey kNoTime = 0;  // below every clock time ("0000" is 0x30303030)
+constexpr ClockKey kNoEarliest = UINT32_MAX;
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-// Four digits HHMM forming a clock time 00:00 to 23:59. Anything else, a sign, a blank or a colon
-// among them, is no time: read as a number it would become a clock-in the user never made.
-bool ReadClockTime(const char* text, int& time)
+// Four digits HHMM forming a clock time 00:00 to 23:59; kNoTime for anything else, a sign, a blank
+// or a colon among them: read as a number it would become a clock-in the user never made. The
+// four bytes are checked at once, each 0x30-0x39: its high half 3, and still 3 once 6 is added to
+// it (no byte carries into the next).
+ClockKey ReadClockKey(const char* text)
 {
-    if (!IsDigit(text[0]) || !IsDigit(text[1]) || !IsDigit(text[2]) || !IsDigit(text[3]))
-        return false;
-    const int hour = (text[0] - '0') * 10 + (text[1] - '0');
-    const int minute = (text[2] - '0') * 10 + (text[3] - '0');
-    if (hour > 23 || minute > 59)
-        return false;
-    time = hour * 100 + minute;
-    return true;
+    std::uint32_t bytes;
+    std::memcpy(&bytes, text, sizeof bytes);
+    if ((bytes & 0xF0F0F0F0u) != 0x30303030u || ((bytes + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+        return kNoTime;
+    const auto byte = [text](int i) { return static_cast<ClockKey>(static_cast<unsigned char>(text[i])); };
+    const ClockKey key = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    // Hours up to "23", minutes up to "59".
+    if ((key >> 16) > 0x3233u || (key & 0xFFFFu) > 0x3539u)
+        return kNoTime;
+    return key;
 }
 
-// Steps over the line that starts at line, up to just after its LF. True when it is a record: a
-// line of exactly five characters once its LF or CR LF is removed, the first four a clock time;
-// time is then that time HHMM as a number and letter the fifth character.
-bool ReadRecordLine(const char*& line, const char* logEnd, int& time, char& letter)
+// Steps over the line that starts at line, up to just after its LF. A record is a line of exactly
+// five characters once its LF or CR LF is removed, the first four a clock time: its key is
+// returned and letter is the fifth character. Any other line gives kNoTime.
+ClockKey ReadRecordLine(const char*& line, const char* logEnd, char& letter)
 {
-    // A line as the recorder writes it, a time, a letter and CR LF, is taken without a search: a
-    // month holds tens of thousands of them.
-    if (logEnd - line >= 7 && line[5] == '\r' && line[6] == '\n' && line[4] != '\n' &&
-        ReadClockTime(line, time)) {
-        letter = line[4];
-        line += 7;
-        return true;
+    // A line as the recorder writes it, a time, a letter and CR LF, is taken without a search.
+    if (logEnd - line >= 7 && line[5] == '\r' && line[6] == '\n' && line[4] != '\n') {
+        const ClockKey key = ReadClockKey(line);
+        if (key != kNoTime) {
+            letter = line[4];
+            line += 7;
+            return key;
+        }
     }
     const char* const start = line;
     const void* newline = std::memchr(start, '\n', static_cast<size_t>(logEnd - start));
@@ -48,18 +55,18 @@ bool ReadRecordLine(const char*& line, const char* logEnd, int& time, char& lett
     if (newline != nullptr && length > 0 && lineEnd[-1] == '\r')
         --length;  // CR LF ends a line as LF does
     line = newline != nullptr ? lineEnd + 1 : logEnd;
-    if (length != 5 || !ReadClockTime(start, time))
-        return false;
+    if (length != 5)
+        return kNoTime;
     letter = start[4];
-    return true;
+    return ReadClockKey(start);
 }
 
-void SetCell(char (&cell)[5], int time)
+void SetCell(char (&cell)[5], ClockKey key)
 {
-    // A clock time 0 to 2359: four characters again.
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", time);
-    std::memcpy(cell, text, 4);
+    cell[0] = static_cast<char>(key >> 24);
+    cell[1] = static_cast<char>(key >> 16);
+    cell[2] = static_cast<char>(key >> 8);
+    cell[3] = static_cast<char>(key);
     cell[4] = '\0';
 }
 
@@ -119,33 +126,31 @@ bool CActivitySummary::ReadLogs()
 
 void CActivitySummary::SummarizeDay(int day, const std::string& log)
 {
-    int earliest = kNoEarliest;
-    int latest = kNoLatest;
-    int earliestActive = kNoEarliest;
-    int latestActive = kNoLatest;
+    ClockKey earliest = kNoEarliest;
+    ClockKey latest = kNoTime;
+    ClockKey earliestActive = kNoEarliest;
+    ClockKey latestActive = kNoTime;
     const char* const logEnd = log.data() + log.size();
-    int time = 0;
     char letter = 0;
     for (const char* line = log.data(); line < logEnd;) {
-        // Only a line of exactly five characters starting with a clock time is a record.
-        if (!ReadRecordLine(line, logEnd, time, letter))
+        const ClockKey key = ReadRecordLine(line, logEnd, letter);
+        if (key == kNoTime)
             continue;
-        earliest = std::min(earliest, time);
-        latest = std::max(latest, time);
+        earliest = std::min(earliest, key);
+        latest = std::max(latest, key);
         if (letter == 'A') {
-            earliestActive = std::min(earliestActive, time);
-            latestActive = std::max(latestActive, time);
+            earliestActive = std::min(earliestActive, key);
+            latestActive = std::max(latestActive, key);
         }
     }
-    if (earliest >= kNoEarliest)
+    if (latest == kNoTime)
         return;
     SetCell(m_startupHhmm[day], earliest);
-    if (earliestActive < kNoEarliest)
+    if (latestActive != kNoTime) {
         SetCell(m_startHhmm[day], earliestActive);
-    if (latestActive > kNoLatest)
         SetCell(m_stopHhmm[day], latestActive);
-    if (latest > kNoLatest)
-        SetCell(m_endHhmm[day], latest);
+    }
+    SetCell(m_endHhmm[day], latest);
 }
 
 std::string CActivitySummary::GetStartup(int day) const { return GetCell(m_startupHhmm, day); }
