@@ -48,9 +48,11 @@
 // Menus
 #define IDR_MENU_TRAY 130
 
-// Icons: the notification-area icon (16 x 16) and the window and About box icon (32 x 32).
+// Icons: the notification-area icon (16 x 16), the window and About box icon (32 x 32), and the
+// notification-area icon while samples cannot be written (16 x 16).
 #define IDI_TRAY 135
 #define IDI_MAIN 136
+#define IDI_TRAY_ERROR 137
 
 // Commands of the tray menu
 #define ID_MENU_EXIT 32775

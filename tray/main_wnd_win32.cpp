@@ -1,5 +1,7 @@
 #include "tray/main_wnd_win32.h"
 
+#include "platform/text_win32.h"
+#include "recording/recording_texts.h"
 #include "res/resource.h"
 #include "tray/about_dlg_win32.h"
 #include "tray/notify_icon_win32.h"
@@ -25,10 +27,14 @@ HICON LoadProgramIcon(int id, int sizeMetric)
 // The timer that tries the icon again after the shell refused it.
 constexpr UINT_PTR kIconRetryTimer = 1;
 
+// Posted by the recording thread when samples start or stop waiting in memory.
+constexpr UINT WM_RECORDING_STATE = WM_APP + 1;
+
 }  // namespace
 
 CMainWnd::CMainWnd(CProfileStore& profile, const IClock& clock, CFaultGuard& guard)
     : m_hTrayIcon(LoadProgramIcon(IDI_TRAY, SM_CXSMICON)),
+      m_hErrorIcon(LoadProgramIcon(IDI_TRAY_ERROR, SM_CXSMICON)),
       m_hMenuTray(LoadMenuW(GetProgramInstance(), MAKEINTRESOURCEW(IDR_MENU_TRAY))),
       m_notifyIcon(m_hTrayIcon, MAIN_WND_TITLE),
       m_profile(profile),
@@ -45,6 +51,8 @@ CMainWnd::~CMainWnd()
         DestroyMenu(m_hMenuTray);
     if (m_hTrayIcon != nullptr)
         DestroyIcon(m_hTrayIcon);
+    if (m_hErrorIcon != nullptr)
+        DestroyIcon(m_hErrorIcon);
 }
 
 bool CMainWnd::RegisterWindowClass()
@@ -88,7 +96,7 @@ void CMainWnd::OnIconStep(TrayIconStep step)
 {
     switch (step) {
     case TrayIconStep::Shown:
-        m_hNotifyWnd = m_hWnd;
+        m_hNotifyWnd = m_hWnd.load();
         break;
     case TrayIconStep::RetryLater:
         SetTimer(m_hWnd, kIconRetryTimer, m_iconKeeper.RetryDelayMilliseconds(), nullptr);
@@ -114,6 +122,41 @@ void CMainWnd::ShowBalloon(const std::string& title, const std::string& text)
     const HWND hWnd = m_hNotifyWnd;
     if (hWnd != nullptr)
         ShowErrorBalloon(hWnd, title, text);
+}
+
+void CMainWnd::ShowRecordingFailed(const LocalTime& since)
+{
+    SetRecordingFailed(since);
+}
+
+void CMainWnd::ClearRecordingFailed()
+{
+    SetRecordingFailed(std::nullopt);
+}
+
+void CMainWnd::SetRecordingFailed(std::optional<LocalTime> since)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_failedLock);
+        m_failedSince = since;
+    }
+    PostMessageW(m_hWnd, WM_RECORDING_STATE, 0, 0);
+}
+
+void CMainWnd::OnRecordingStateChanged()
+{
+    std::optional<LocalTime> since;
+    {
+        const std::lock_guard<std::mutex> lock(m_failedLock);
+        since = m_failedSince;
+    }
+    if (since)
+        m_notifyIcon.SetLook(m_hErrorIcon, Cp932ToWide(FormatRecordingFailedTip(*since)));
+    else
+        m_notifyIcon.SetLook(m_hTrayIcon, MAIN_WND_TITLE);
+    // An icon not shown yet takes the look when the shell accepts it.
+    if (m_hNotifyWnd != nullptr)
+        m_notifyIcon.ModifyIcon();
 }
 
 void CMainWnd::RemoveTrayIcon()
@@ -152,6 +195,9 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_TIMER:
         OnTimer(wParam);
+        return 0;
+    case WM_RECORDING_STATE:
+        OnRecordingStateChanged();
         return 0;
     case WM_QUERYENDSESSION:
         return OnQueryEndSession(wParam, lParam);

@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <atomic>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/fault_guard.h"
@@ -51,6 +53,10 @@ public:
     void ClearSettingsChanged() override { m_bSettingsChanged = false; }
     // An error balloon on the icon; nothing shows without an icon. Texts in code page 932.
     void ShowBalloon(const std::string& title, const std::string& text) override;
+    // The icon's error image and a tip that says since when; the window's own thread changes the
+    // icon, so that a put-back of the icon never meets a change half made.
+    void ShowRecordingFailed(const LocalTime& since) override;
+    void ClearRecordingFailed() override;
 
 private:
     static LRESULT CALLBACK WindowProcThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -59,6 +65,9 @@ private:
     void OnTrayNotify(LPARAM mouseMessage);
     void OnCommand(UINT id);
     void OnTimer(UINT_PTR id);
+    // Gives the icon the look the recording thread last asked for.
+    void OnRecordingStateChanged();
+    void SetRecordingFailed(std::optional<LocalTime> since);
     // Carries out what the icon rule asks after a try.
     void OnIconStep(TrayIconStep step);
     void OnMenuExit();
@@ -73,11 +82,17 @@ private:
     // The time card and settings entries are grey while either dialog runs.
     void EnableDialogEntries(bool enable);
 
-    HWND m_hWnd = nullptr;
+    // Atomic because the recording thread posts to the window.
+    std::atomic<HWND> m_hWnd{nullptr};
     // The window the icon was added with. The recording thread reads it for balloons, so it is
     // atomic, and it is cleared once the icon is gone.
     std::atomic<HWND> m_hNotifyWnd{nullptr};
     HICON m_hTrayIcon;
+    HICON m_hErrorIcon;  // while samples cannot be written
+    // The time of the first sample not written, while samples wait in memory; set by the
+    // recording thread, shown by the window's thread.
+    std::mutex m_failedLock;
+    std::optional<LocalTime> m_failedSince;
     // Set once a saved Settings dialog changed the interval; the recording thread polls it.
     std::atomic<bool> m_bSettingsChanged{false};
     HMENU m_hMenuTray;
