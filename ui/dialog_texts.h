@@ -7,3 +7,5 @@ inline constexpr char kReadFailedQuestion[] = "データファイルの読み込
 inline constexpr char kSaveChangesQuestion[] = "更新内容を保存しますか？";
 inline constexpr char kSaveFailedMessage[] = "データファイルの更新に失敗しました。変更内容は保存できませんでした。";
 inline constexpr char kDiscardAllQuestion[] = "すべての更新内容を破棄します。";
+inline constexpr char kSettingsUnreadableMessage[] =
+    "設定ファイルを読み込めないため、記録フォルダーがわかりません。しばらくしてから開き直してください。";

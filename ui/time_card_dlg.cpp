@@ -102,7 +102,10 @@ bool CTimeCardDlg::OnControlEvent(int id, ControlEvent event)
 
 void CTimeCardDlg::FillMonthCombo()
 {
-    const std::vector<std::string> labels = ListMonthLabels(GetRecordPath(m_profile));
+    const std::optional<std::string> recordFolder = ReadRecordFolder();
+    if (!recordFolder)
+        return;
+    const std::vector<std::string> labels = ListMonthLabels(*recordFolder);
     for (size_t i = 0; i < labels.size(); ++i)
         m_pCmbMonth->InsertString(static_cast<int>(i), labels[i]);
     m_pCmbMonth->SetCurSel(0);
@@ -164,16 +167,28 @@ void CTimeCardDlg::EnableTimeControls(bool enable)
         control->Enable(enable);
 }
 
+std::optional<std::string> CTimeCardDlg::ReadRecordFolder()
+{
+    std::optional<std::string> recordFolder = ReadRecordPath(m_profile);
+    if (!recordFolder)
+        m_messages.Show(kSettingsUnreadableMessage, IMessageBox::Buttons::Ok, IMessageBox::Icon::Error);
+    return recordFolder;
+}
+
 bool CTimeCardDlg::LoadMonth(bool saveAfter)
 {
     if (m_pCmbMonth->GetCount() == 0)
         return true;
+    // Refused before anything changes: the month shown keeps its changes, which still go to the
+    // file they were read from.
+    const std::optional<std::string> recordFolder = ReadRecordFolder();
+    if (!recordFolder)
+        return false;
     m_pListDays->DeleteAllItems();
     ResetDayPanel();
     m_monthIndex = m_pCmbMonth->GetCurSel();
     const YearMonth month = ReadMonthLabel(m_pCmbMonth->GetLBText(m_monthIndex));
-    const std::string recordFolder = GetRecordPath(m_profile);
-    if (!ReadMonthFile(m_data, recordFolder, month.year, month.month) &&
+    if (!ReadMonthFile(m_data, *recordFolder, month.year, month.month) &&
         m_messages.Show(kReadFailedQuestion, IMessageBox::Buttons::YesNo, IMessageBox::Icon::Error) !=
             IMessageBox::Answer::Yes) {
         // The record holds only part of the month now: nothing may save it over the month's
@@ -183,7 +198,7 @@ bool CTimeCardDlg::LoadMonth(bool saveAfter)
         return false;
     }
     const LocalTime now = m_clock.Now();
-    const MonthRows rows = AssembleMonth(m_data, recordFolder, month.year, month.month, now);
+    const MonthRows rows = AssembleMonth(m_data, *recordFolder, month.year, month.month, now);
     for (int row = 0; row < CTimeCardData::kDays; ++row) {
         m_pListDays->InsertItem(row, rows[row][COLUMN_DATE]);
         for (int column = COLUMN_CLOCK_IN; column < DAY_LIST_COLUMNS; ++column)

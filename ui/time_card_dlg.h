@@ -9,6 +9,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "storage/profile_store.h"
 #include "platform/date_time.h"
@@ -80,7 +82,10 @@ public:
     bool IsModified() const { return m_modified; }
 
 private:
+    // No months while the INI cannot be read: the record folder is unknown then.
     void FillMonthCombo();
+    // The record folder; nothing, and the user told so, while the INI cannot be read.
+    std::optional<std::string> ReadRecordFolder();
     void SetupDayList();
     void ResetDayPanel();
     void RefreshDayPanel(bool enableApply);
