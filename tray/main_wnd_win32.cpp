@@ -6,6 +6,7 @@
 #include "tray/about_dlg_win32.h"
 #include "tray/notify_icon_win32.h"
 #include "tray/tray_icon_retry.h"
+#include "ui/dialog_texts.h"
 #include "ui/message_box_win32.h"
 #include "ui/setting_dlg_win32.h"
 #include "ui/time_card_dlg_win32.h"
@@ -201,6 +202,9 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_QUERYENDSESSION:
         return OnQueryEndSession(wParam, lParam);
+    case WM_ENDSESSION:
+        OnEndSession(wParam != FALSE);
+        return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -257,7 +261,22 @@ void CMainWnd::OnCommand(UINT id)
 
 void CMainWnd::OnMenuExit()
 {
+    // The open dialog's own close routine first, with its question about changes not saved;
+    // キャンセル there keeps the program running with the dialog open.
+    if (m_pOpenDialog != nullptr && !m_pOpenDialog->RequestClose())
+        return;
     PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
+}
+
+INT_PTR CMainWnd::RunMenuDialog(CModalDialog& dlg)
+{
+    EnableDialogEntries(false);
+    m_pOpenDialog = &dlg;
+    const INT_PTR result = dlg.DoModal(m_hWnd);
+    m_pOpenDialog = nullptr;
+    EnableDialogEntries(true);
+    HideMainWindow();
+    return result;
 }
 
 void CMainWnd::OnMenuTimeCard()
@@ -266,10 +285,7 @@ void CMainWnd::OnMenuTimeCard()
         return;
     CWin32MessageBox messages;
     CTimeCardDlgWin32 dlg(m_profile, messages, m_clock, m_guard);
-    EnableDialogEntries(false);
-    dlg.DoModal(m_hWnd);
-    EnableDialogEntries(true);
-    HideMainWindow();
+    RunMenuDialog(dlg);
 }
 
 void CMainWnd::OnMenuSettings()
@@ -278,13 +294,10 @@ void CMainWnd::OnMenuSettings()
         return;
     CWin32MessageBox messages;
     CSettingDlgWin32 dlg(m_profile, messages, m_guard);
-    EnableDialogEntries(false);
     // Any result but 0 may mean new settings (-1: no dialog at all, and reading the interval
     // again costs nothing).
-    if (dlg.DoModal(m_hWnd) != 0)
+    if (RunMenuDialog(dlg) != 0)
         m_bSettingsChanged = true;
-    EnableDialogEntries(true);
-    HideMainWindow();
 }
 
 void CMainWnd::EnableDialogEntries(bool enable)
@@ -312,8 +325,26 @@ void CMainWnd::OnMenuAbout()
 
 LRESULT CMainWnd::OnQueryEndSession(WPARAM, LPARAM)
 {
-    // The log is appended line by line, so there is never anything to save: never object.
+    // The log is appended line by line: without changes held in the time card there is nothing
+    // to save, and the session may end.
+    if (m_pOpenDialog == nullptr || !m_pOpenDialog->HasUnsavedChanges())
+        return TRUE;
+    // "ShutdownBlockReasonCreate function": Windows names the program and this reason while it
+    // holds the end of the session, so the user knows why and can come back to answer.
+    ShutdownBlockReasonCreate(m_hWnd, Cp932ToWide(kSessionEndBlockedReason).c_str());
+    if (!m_pOpenDialog->RequestClose())
+        return FALSE;
+    ShutdownBlockReasonDestroy(m_hWnd);
     return TRUE;
+}
+
+void CMainWnd::OnEndSession(bool bEnding)
+{
+    // Windows ends the process once this returns, also when the user chose to end the session
+    // without answering: what the user applied is saved, the previous file kept beside it.
+    if (bEnding && m_pOpenDialog != nullptr)
+        m_pOpenDialog->SaveAtSessionEnd();
+    ShutdownBlockReasonDestroy(m_hWnd);
 }
 
 void CMainWnd::HideMainWindow()

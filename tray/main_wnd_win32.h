@@ -23,6 +23,7 @@ inline constexpr wchar_t MAIN_WND_CLASS[] = L"Tarvelo.CMainWnd";
 inline constexpr wchar_t MAIN_WND_TITLE[] = L"Tarvelo";
 
 class CAboutDlgWin32;
+class CModalDialog;
 
 class CMainWnd : public IRecordingWindow {
 public:
@@ -75,6 +76,9 @@ private:
     void OnMenuSettings();
     void OnMenuAbout();
     LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
+    void OnEndSession(bool bEnding);
+    // Runs a dialog the menu opened, known to 終了 and the end of the session while it runs.
+    INT_PTR RunMenuDialog(CModalDialog& dlg);
 
     void RemoveTrayIcon();
     // Keeps the window out of sight after a dialog it owned has ended.
@@ -102,6 +106,8 @@ private:
     const IClock& m_clock;
     CFaultGuard& m_guard;
     CDialogControls m_dialogControls;
+    // The Time Card or Settings dialog while it runs, else null.
+    CModalDialog* m_pOpenDialog = nullptr;
     // The About box while it runs, else null.
     CAboutDlgWin32* m_pAboutDlg = nullptr;
     // The shell's "TaskbarCreated" message: it is broadcast when the shell (re)starts.

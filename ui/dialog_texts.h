@@ -9,3 +9,5 @@ inline constexpr char kSaveFailedMessage[] = "データファイルの更新に�
 inline constexpr char kDiscardAllQuestion[] = "すべての更新内容を破棄します。";
 inline constexpr char kSettingsUnreadableMessage[] =
     "設定ファイルを読み込めないため、記録フォルダーがわかりません。しばらくしてから開き直してください。";
+// Shown by Windows beside the program while it holds the end of the session.
+inline constexpr char kSessionEndBlockedReason[] = "タイムカードの更新内容が保存されていません。";

@@ -5,6 +5,7 @@
 #include "timecard/field_text.h"
 #include "timecard/month_assembly.h"
 #include "timecard/month_label.h"
+#include "timecard/time_card_file.h"
 #include "ui/dialog_texts.h"
 #include "ui/month_folders.h"
 
@@ -385,6 +386,17 @@ void CTimeCardDlg::OnCancel()
         }
     }
     m_pWindow->EndDialog(1);
+}
+
+bool CTimeCardDlg::SaveAtSessionEnd()
+{
+    if (!m_modified)
+        return true;
+    // Saved without the user's word: the file as it was stays at hand.
+    if (!KeepBackup(m_data.GetPath()) || !m_data.SaveMonth())
+        return false;
+    SetModified(false);
+    return true;
 }
 
 bool CTimeCardDlg::IsGreyColumn(int column)

@@ -73,6 +73,9 @@ public:
     void OnCancelUpdates();
     // 閉じる, Esc and the close box.
     void OnCancel();
+    // The session ends and nobody can be asked: the changes 反映 applied are saved, the month's
+    // previous file kept as a numbered backup beside it. True when nothing is left unsaved.
+    bool SaveAtSessionEnd();
 
     // The log columns (起動, 開始, 停止, 終了) are drawn grey; every other column in the window
     // text colour.

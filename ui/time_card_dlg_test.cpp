@@ -579,6 +579,33 @@ TEST_F(TimeCardDlgTest, AnIniUnreadableAfterTheLoadKeepsTheMonthAndSavesItWhereI
     EXPECT_NE(TimeCardFile().find("\r\n2008/07/02\t09:00\t18:00\t"), std::string::npos) << TimeCardFile();
 }
 
+// Nobody can be asked as the session ends: the applied change is saved without a question, and
+// the file as it was is kept beside it.
+TEST_F(TimeCardDlgTest, SessionEndSavesTheAppliedChangesKeepingThePreviousFile)
+{
+    OpenAndLoad();
+    const std::string before = TimeCardFile();
+    EXPECT_TRUE(m_dlg.SaveAtSessionEnd()) << "nothing to save";
+    EXPECT_FALSE(PathExists(m_temp / "data\\200807.tsv.001.bak"));
+
+    ApplyTimes(1, 9, 0, 18, 0);
+    EXPECT_TRUE(m_dlg.SaveAtSessionEnd());
+
+    EXPECT_TRUE(m_messages.m_shown.empty());
+    EXPECT_FALSE(m_dlg.IsModified());
+    EXPECT_NE(TimeCardFile().find("\r\n2008/07/02\t09:00\t18:00\t"), std::string::npos) << TimeCardFile();
+    EXPECT_EQ(ReadTestFile(m_temp / "data\\200807.tsv.001.bak"), before);
+}
+
+TEST_F(TimeCardDlgTest, SessionEndWhoseSaveFailsReportsItAndKeepsTheChanges)
+{
+    OpenAndLoad();
+    ApplyTimes(1, 9, 0, 18, 0);
+    ASSERT_TRUE(CreateFolder(m_temp / "data\\200807.tsv.tmp"));
+    EXPECT_FALSE(m_dlg.SaveAtSessionEnd());
+    EXPECT_TRUE(m_dlg.IsModified());
+}
+
 TEST_F(TimeCardDlgTest, DiscardAsksAndReloadsOnOk)
 {
     OpenAndLoad();

@@ -10,6 +10,9 @@ class CTimeCardDlgWin32 : public CModalDialog {
 public:
     CTimeCardDlgWin32(CProfileStore& profile, IMessageBox& messages, const IClock& clock, CFaultGuard& guard);
 
+    bool HasUnsavedChanges() const override { return m_dlg.IsModified(); }
+    bool SaveAtSessionEnd() override { return m_dlg.SaveAtSessionEnd(); }
+
 protected:
     bool OnInitDialog() override;
     bool OnControlEvent(int id, ControlEvent event) override;
