@@ -1,11 +1,15 @@
 #include "app/tarvelo_app_win32.h"
 
+#include <chrono>
 #include <system_error>
 
 #include "platform/file_system.h"
 #include "ui/message_box_win32.h"
 
 namespace {
+
+// How long the exit waits for the recording thread's last write.
+constexpr std::chrono::seconds kRecordingStopLimit{3};
 
 void ShowProgramMessage(const char* text, IMessageBox::Icon icon)
 {
@@ -17,8 +21,7 @@ void ShowProgramMessage(const char* text, IMessageBox::Icon icon)
 CTarveloApp::CTarveloApp()
     : m_profile(MakeProfilePath(GetExecutablePath())),
       m_mainWnd(m_profile, m_clock, m_guard, m_awayState),
-      m_writer(m_clock),
-      m_recordingContext{m_profile, m_mainWnd, m_awayState, m_writer, m_stopEvent}
+      m_recordingContext{m_profile, m_mainWnd, m_awayState, m_writer, m_stopEvent, m_clock}
 {
 }
 
@@ -46,15 +49,20 @@ bool CTarveloApp::InitInstance()
 
 int CTarveloApp::ExitInstance(int exitCode)
 {
-    StopRecording();
-    return m_guard.HasFaulted() ? -1 : exitCode;
+    const int result = m_guard.HasFaulted() ? -1 : exitCode;
+    // A thread still stuck in a write uses what the destructors would take away: end the process
+    // here, which ends the thread with it. Only samples that could not be written anyway are lost.
+    if (!StopRecording())
+        ExitProcess(static_cast<UINT>(result));
+    return result;
 }
 
 void CTarveloApp::StartRecording()
 {
     try {
-        m_recordingThread =
-            std::thread([this] { m_guard.Run([this] { RecordingThreadProc(m_recordingContext); }); });
+        std::packaged_task<void()> body([this] { m_guard.Run([this] { RecordingThreadProc(m_recordingContext); }); });
+        m_recordingEnded = body.get_future();
+        m_recordingThread = std::thread(std::move(body));
     } catch (const std::system_error&) {
         // An icon that records nothing would mislead the user: say so and end instead.
         ShowProgramMessage("時刻の記録に失敗しました。", IMessageBox::Icon::Error);
@@ -62,11 +70,15 @@ void CTarveloApp::StartRecording()
     }
 }
 
-void CTarveloApp::StopRecording()
+bool CTarveloApp::StopRecording()
 {
     m_stopEvent.Stop();
-    if (m_recordingThread.joinable())
-        m_recordingThread.join();
+    if (!m_recordingThread.joinable())
+        return true;
+    if (m_recordingEnded.wait_for(kRecordingStopLimit) != std::future_status::ready)
+        return false;
+    m_recordingThread.join();
+    return true;
 }
 
 void CTarveloApp::ReportFault()

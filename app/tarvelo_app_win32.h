@@ -1,6 +1,7 @@
 // The application object: start-up, the message loop and an orderly shut-down.
 #pragma once
 
+#include <future>
 #include <thread>
 
 #include "app/session_mutex_win32.h"
@@ -29,8 +30,10 @@ private:
     // The recording thread starts once the window and its icon exist, so that its error
     // balloons always have an icon to show on.
     void StartRecording();
-    // Wakes the recording thread and waits for its end, before anything it uses goes away.
-    void StopRecording();
+    // Wakes the recording thread and waits for its end, before anything it uses goes away. The
+    // thread's last try to write kept samples may hang on a network folder that does not answer:
+    // false when the thread has not ended within a few seconds.
+    bool StopRecording();
     // A fault stopped by the guard: the program cannot trust its state any more, so it says so
     // and ends in order (the window closes, the recording thread is stopped and joined).
     void ReportFault() override;
@@ -50,6 +53,7 @@ private:
     CStopEvent m_stopEvent;
     RecordingContext m_recordingContext;
     std::thread m_recordingThread;
+    std::future<void> m_recordingEnded;  // ready when the thread's body has returned
 };
 
 // Creates the hidden main window and its tray icon, unless another instance of the program runs

@@ -6,7 +6,14 @@
 
 #include "platform/local_time.h"
 
-// Appends one line for the clock's current time to that day's file, creating data and the month
-// folder as needed; the record folder itself is never created. False when the record folder is
-// missing, data cannot be created, or the line could not be written whole.
-bool WriteActivityRecord(const std::string& recordFolder, char stateLetter, const IClock& clock);
+// One sample: the instant it was taken and its state letter. A sample that could not be written
+// at once is written later with its own time, into its own day's file.
+struct ActivitySample {
+    LocalTime time;
+    char stateLetter = 'A';
+};
+
+// Appends the sample's line to its day's file, creating data and the month folder as needed; the
+// record folder itself is never created. False when the record folder is missing, data cannot be
+// created, or the line could not be written whole.
+bool WriteActivityRecord(const std::string& recordFolder, const ActivitySample& sample);

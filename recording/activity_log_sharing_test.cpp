@@ -41,17 +41,15 @@ LocalTime GetCycleTime(int cycle)
 // The real writer, keeping each day's lines that it reported as written.
 class CReportingWriter : public IActivityWriter {
 public:
-    explicit CReportingWriter(const IClock& clock) : m_clock(clock), m_writer(clock) {}
-
-    bool WriteActivityRecord(const std::string& recordFolder, char stateLetter) override
+    bool WriteActivityRecord(const std::string& recordFolder, const ActivitySample& sample) override
     {
-        const LocalTime now = m_clock.Now();
-        if (!m_writer.WriteActivityRecord(recordFolder, stateLetter)) {
+        const LocalTime& now = sample.time;
+        if (!m_writer.WriteActivityRecord(recordFolder, sample)) {
             ++m_nRefused;
             return false;
         }
         char line[8];
-        std::snprintf(line, sizeof line, "%02d%02d%c\r\n", now.hour, now.minute, stateLetter);
+        std::snprintf(line, sizeof line, "%02d%02d%c\r\n", now.hour, now.minute, sample.stateLetter);
         m_written[now.day] += line;
         return true;
     }
@@ -60,7 +58,6 @@ public:
     int m_nRefused = 0;
 
 private:
-    const IClock& m_clock;
     CActivityWriter m_writer;
 };
 
@@ -117,9 +114,9 @@ TEST(ActivityLogSharing, NoLineLostOrTornWhileTheTimeCardReadsTheMonth)
     CFakeRecordingWindow window(journal);
     CFakeScreenSaverDetector detector;  // never a screen saver: every line is an A line
     CFixedClock clock(GetCycleTime(0));
-    CReportingWriter writer(clock);
+    CReportingWriter writer;
     CSteppingWait wait(clock);
-    RecordingContext context{profile, window, detector, writer, wait};
+    RecordingContext context{profile, window, detector, writer, wait, clock};
 
     std::atomic<bool> recordingDone{false};
     std::vector<SeenDay> seen;

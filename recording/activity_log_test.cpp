@@ -10,7 +10,7 @@ TEST(ActivityLog, FirstRecordCreatesDataMonthFolderAndDayFile)
 {
     CTempFolder temp;
     const CFixedClock clock({2008, 5, 21, 9, 12, 45});
-    ASSERT_TRUE(WriteActivityRecord(temp.Path(), 'A', clock));
+    ASSERT_TRUE(WriteActivityRecord(temp.Path(), {clock.Now(), 'A'}));
     EXPECT_EQ(ReadTestFile(temp / "data\\200805\\0521.log"), "0912A\r\n");
 }
 
@@ -18,10 +18,10 @@ TEST(ActivityLog, AppendsOneSevenByteLinePerRecordInOrder)
 {
     CTempFolder temp;
     CFixedClock clock({2008, 5, 21, 13, 5, 0});
-    ASSERT_TRUE(WriteActivityRecord(temp.Path(), 'S', clock));
-    ASSERT_TRUE(WriteActivityRecord(temp.Path(), 'S', clock));  // same minute: a duplicate line
+    ASSERT_TRUE(WriteActivityRecord(temp.Path(), {clock.Now(), 'S'}));
+    ASSERT_TRUE(WriteActivityRecord(temp.Path(), {clock.Now(), 'S'}));  // same minute: a duplicate line
     clock.Set({2008, 5, 21, 13, 10, 0});
-    ASSERT_TRUE(WriteActivityRecord(temp.Path(), 'A', clock));
+    ASSERT_TRUE(WriteActivityRecord(temp.Path(), {clock.Now(), 'A'}));
     EXPECT_EQ(ReadTestFile(temp / "data\\200805\\0521.log"), "1305S\r\n1305S\r\n1310A\r\n");
 }
 
@@ -39,7 +39,7 @@ TEST(ActivityLog, FolderFileAndTimeComeFromOneInstant)
     };
     CTempFolder temp;
     for (const auto& c : cases) {
-        ASSERT_TRUE(WriteActivityRecord(temp.Path(), 'A', CFixedClock(c.now)));
+        ASSERT_TRUE(WriteActivityRecord(temp.Path(), {c.now, 'A'}));
         EXPECT_EQ(ReadTestFile(temp / c.file), c.line) << c.file;
     }
 }
@@ -48,9 +48,9 @@ TEST(ActivityLog, MissingRecordFolderFailsAndCreatesNothing)
 {
     CTempFolder temp;
     const std::string folder = temp / "gone";
-    EXPECT_FALSE(WriteActivityRecord(folder, 'A', CFixedClock({2008, 5, 21, 9, 0, 0})));
+    EXPECT_FALSE(WriteActivityRecord(folder, {LocalTime{2008, 5, 21, 9, 0, 0}, 'A'}));
     EXPECT_FALSE(PathExists(folder));
-    EXPECT_FALSE(WriteActivityRecord("", 'A', CFixedClock({2008, 5, 21, 9, 0, 0})));
+    EXPECT_FALSE(WriteActivityRecord("", {LocalTime{2008, 5, 21, 9, 0, 0}, 'A'}));
 }
 
 TEST(ActivityLog, FailsWhenDataOrTheDayFileIsInTheWay)
@@ -59,14 +59,14 @@ TEST(ActivityLog, FailsWhenDataOrTheDayFileIsInTheWay)
     {
         CTempFolder temp;
         WriteTestFile(temp / "data", "a file, not a folder");
-        EXPECT_FALSE(WriteActivityRecord(temp.Path(), 'A', clock));
+        EXPECT_FALSE(WriteActivityRecord(temp.Path(), {clock.Now(), 'A'}));
     }
     {
         CTempFolder temp;
         ASSERT_TRUE(CreateFolder(temp / "data"));
         ASSERT_TRUE(CreateFolder(temp / "data\\200805"));
         ASSERT_TRUE(CreateFolder(temp / "data\\200805\\0521.log"));
-        EXPECT_FALSE(WriteActivityRecord(temp.Path(), 'A', clock));
+        EXPECT_FALSE(WriteActivityRecord(temp.Path(), {clock.Now(), 'A'}));
     }
 }
 
@@ -74,14 +74,14 @@ TEST(ActivityLog, FailsWhileTheDayFileIsReadExclusivelyAndRecoversAfter)
 {
     CTempFolder temp;
     const CFixedClock clock({2008, 5, 21, 9, 0, 0});
-    ASSERT_TRUE(WriteActivityRecord(temp.Path(), 'A', clock));
+    ASSERT_TRUE(WriteActivityRecord(temp.Path(), {clock.Now(), 'A'}));
     const std::string log = temp / "data\\200805\\0521.log";
     {
         CExclusiveFile reader;
         ASSERT_TRUE(reader.Open(log));
-        EXPECT_FALSE(WriteActivityRecord(temp.Path(), 'S', clock));
+        EXPECT_FALSE(WriteActivityRecord(temp.Path(), {clock.Now(), 'S'}));
     }
-    ASSERT_TRUE(WriteActivityRecord(temp.Path(), 'S', clock));
+    ASSERT_TRUE(WriteActivityRecord(temp.Path(), {clock.Now(), 'S'}));
     EXPECT_EQ(ReadTestFile(log), "0900A\r\n0900S\r\n");
 }
 
@@ -90,7 +90,7 @@ TEST(ActivityLog, RecordFolderWithADoubleByteNameEndingIn5C)
     CTempFolder temp;
     const std::string folder = temp / "勤務表";
     ASSERT_TRUE(CreateFolder(folder));
-    ASSERT_TRUE(WriteActivityRecord(folder, 'A', CFixedClock({2008, 7, 1, 8, 55, 0})));
+    ASSERT_TRUE(WriteActivityRecord(folder, {LocalTime{2008, 7, 1, 8, 55, 0}, 'A'}));
     std::string contents;
     ASSERT_TRUE(ReadFileExclusive(folder + "\\data\\200807\\0701.log", contents));
     EXPECT_EQ(contents, "0855A\r\n");

@@ -2,7 +2,7 @@
 
 #include "recording/activity_log.h"
 
-bool CActivityWriter::WriteActivityRecord(const std::string& recordFolder, char stateLetter)
+bool CActivityWriter::WriteActivityRecord(const std::string& recordFolder, const ActivitySample& sample)
 {
-    return ::WriteActivityRecord(recordFolder, stateLetter, m_clock);
+    return ::WriteActivityRecord(recordFolder, sample);
 }

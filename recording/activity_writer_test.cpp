@@ -25,7 +25,7 @@ protected:
     void RunUntilWait(size_t stopAt)
     {
         m_wait.m_nStopAt = stopAt;
-        RecordingContext context{m_profile, m_window, m_detector, m_writer, m_wait};
+        RecordingContext context{m_profile, m_window, m_detector, m_writer, m_wait, m_clock};
         EXPECT_EQ(RecordingThreadProc(context), 0u);
     }
 
@@ -43,7 +43,7 @@ protected:
     CFakeRecordingWindow m_window{m_journal};
     CFakeScreenSaverDetector m_detector;
     CFixedClock m_clock{{2008, 5, 31, 23, 40, 0}};
-    CActivityWriter m_writer{m_clock};
+    CActivityWriter m_writer;
     CFakeRecordingWait m_wait{m_journal};
 };
 
@@ -71,21 +71,21 @@ TEST_F(ActivityWriterLoopTest, RecordFolderRemovedWhileRecordingAndRestored)
     };
     RunUntilWait(7);
 
-    // Two failed cycles, each with its retry and one balloon; then one record per cycle again,
-    // data and the month folders made anew.
+    // Two failed cycles, each with its retry, one balloon for both and the error state while they
+    // last; then the kept samples with their own times, data and the month folders made anew.
     EXPECT_EQ(m_journal, (RecordingJournal{"clear flag",
                                            "wait 300000",
-                                           "wait 1000", kBalloon, "wait 300000",
-                                           "wait 1000", kBalloon, "wait 300000",
-                                           "wait 300000",
+                                           "wait 1000", kBalloon, "error state since 0531 2345", "wait 300000",
+                                           "wait 1000", "wait 300000",
+                                           "error state off", "wait 300000",
                                            "wait 300000"}));
-    EXPECT_EQ(ReadLog("data\\200805\\0531.log"), "2355S\r\n");
+    EXPECT_EQ(ReadLog("data\\200805\\0531.log"), "2345A\r\n2350A\r\n2355S\r\n");
     EXPECT_EQ(ReadLog("data\\200806\\0601.log"), "0000A\r\n");
 }
 
 TEST_F(ActivityWriterLoopTest, AnAppendRefusedWhileTheTimeCardReadsTheLogSucceedsOnTheRetry)
 {
-    ASSERT_TRUE(m_writer.WriteActivityRecord(m_folder, 'A'));
+    ASSERT_TRUE(m_writer.WriteActivityRecord(m_folder, {m_clock.Now(), 'A'}));
     const std::string log = m_folder + "\\data\\200805\\0531.log";
     // The time card holds the day's log exclusively while it reads, and lets go within the
     // retry's second.

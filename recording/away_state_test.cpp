@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recording/recording_fakes.h"
+#include "tests/fixed_clock.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -101,6 +102,7 @@ TEST(AwayState, SamplesOfTheRecordingLoopCarrySWhileTheSessionIsLocked)
     CFakeActivityWriter writer(journal);
     CFakeRecordingWait wait(journal);
     CAwayState away(saver);
+    const CFixedClock clock{{2008, 5, 31, 9, 0, 0}};
     wait.m_nStopAt = 4;
     wait.m_onWait = [&](size_t waitNumber) {
         if (waitNumber == 1)
@@ -110,7 +112,7 @@ TEST(AwayState, SamplesOfTheRecordingLoopCarrySWhileTheSessionIsLocked)
         if (waitNumber == 3)
             away.SetDisplayState(DisplayState::Off);
     };
-    RecordingContext context{profile, window, away, writer, wait};
+    RecordingContext context{profile, window, away, writer, wait, clock};
 
     RecordingThreadProc(context);
 

@@ -2,6 +2,7 @@
 // journal, so that a test can compare the whole course of a run with the one it expects.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -10,6 +11,15 @@
 #include "recording/recording_loop.h"
 
 using RecordingJournal = std::vector<std::string>;
+
+// "MMDD HHMM": the day and the minute of a sample, as its log file and line give them.
+inline std::string FormatSampleTime(const LocalTime& time)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d%02d %02d%02d", time.month % 100, time.day % 100, time.hour % 100,
+                  time.minute % 100);
+    return text;
+}
 
 class CFakeRecordingWindow : public IRecordingWindow {
 public:
@@ -25,6 +35,11 @@ public:
     {
         m_journal.push_back("balloon " + title + " / " + text);
     }
+    void ShowRecordingFailed(const LocalTime& since) override
+    {
+        m_journal.push_back("error state since " + FormatSampleTime(since));
+    }
+    void ClearRecordingFailed() override { m_journal.push_back("error state off"); }
 
     bool m_bSettingsChanged = false;
 
@@ -45,21 +60,27 @@ public:
     size_t m_nCalls = 0;
 };
 
-// Fails the calls whose numbers (1, 2, ...) are in m_failingCalls.
+// Fails the calls whose numbers (1, 2, ...) are in m_failingCalls, or every call while
+// m_bFailing is set.
 class CFakeActivityWriter : public IActivityWriter {
 public:
     explicit CFakeActivityWriter(RecordingJournal& journal) : m_journal(journal) {}
 
-    bool WriteActivityRecord(const std::string& recordFolder, char stateLetter) override
+    bool WriteActivityRecord(const std::string& recordFolder, const ActivitySample& sample) override
     {
         m_folders.push_back(recordFolder);
-        const bool ok = m_failingCalls.count(m_folders.size()) == 0;
-        m_journal.push_back(std::string("write ") + stateLetter + (ok ? "" : " failed"));
+        const bool ok = !m_bFailing && m_failingCalls.count(m_folders.size()) == 0;
+        m_journal.push_back(std::string("write ") + sample.stateLetter + (ok ? "" : " failed"));
+        if (ok)
+            m_written.push_back(FormatSampleTime(sample.time) + sample.stateLetter);
         return ok;
     }
 
     std::set<size_t> m_failingCalls;
+    bool m_bFailing = false;
     std::vector<std::string> m_folders;
+    // The samples written, in order, as "MMDD HHMM" and the letter.
+    std::vector<std::string> m_written;
 
 private:
     RecordingJournal& m_journal;

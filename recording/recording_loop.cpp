@@ -4,6 +4,8 @@
 #include <cstring>
 #include <optional>
 
+#include "recording/kept_samples.h"
+#include "recording/recording_texts.h"
 #include "settings/settings.h"
 
 namespace {
@@ -18,18 +20,16 @@ constexpr unsigned kMillisecondsPerMinute = 60000;
 // Long enough for the time card's reader to let go of the day's file.
 constexpr unsigned kRetryDelayMilliseconds = 1000;
 
-constexpr char kWriteErrorTitle[] = "ファイル書き込みエラー";
-constexpr char kWriteErrorText[] = "時刻の記録に失敗しました。";
-
 unsigned GetWaitMilliseconds(int interval)
 {
     const int minutes = std::clamp(interval, kMinIntervalMinutes, kMaxIntervalMinutes);
     return static_cast<unsigned>(minutes) * kMillisecondsPerMinute;
 }
 
-char GetStateLetter(IScreenSaverDetector& detector)
+ActivitySample TakeNewSample(RecordingContext& context)
 {
-    return detector.IsScreenSaverRunning() ? 'S' : 'A';
+    const char letter = context.detector.IsScreenSaverRunning() ? 'S' : 'A';
+    return {context.clock.Now(), letter};
 }
 
 // The record folder, read anew until it is known. Nothing while the INI cannot be read: a guess
@@ -45,37 +45,73 @@ std::optional<std::string> ReadRecordFolder(CProfileStore& profile)
     return std::string(recordFolder);
 }
 
-// While the INI could not be read the folder is unknown and the interval the default; both are
-// read again before each try until the folder is known.
-struct RecordingSettings {
+// What the loop carries from one cycle to the next. While the INI could not be read the folder
+// is unknown and the interval the default; both are read again before each try until the folder
+// is known.
+struct RecordingState {
     std::optional<std::string> folder;
     int interval = 0;
+    CKeptSamples kept;
+    bool bFailing = false;  // the icon shows the error state
 };
 
-void ReadSettingsUntilKnown(CProfileStore& profile, RecordingSettings& settings)
+void ReadSettingsUntilKnown(CProfileStore& profile, RecordingState& state)
 {
-    if (settings.folder)
+    if (state.folder)
         return;
-    settings.folder = ReadRecordFolder(profile);
-    settings.interval = GetInterval(profile);
+    state.folder = ReadRecordFolder(profile);
+    state.interval = GetInterval(profile);
 }
 
-bool WriteSample(RecordingContext& context, RecordingSettings& settings)
+// The kept samples first, so that every day's file stays in time order.
+bool WriteKeptSamples(RecordingContext& context, RecordingState& state)
 {
-    ReadSettingsUntilKnown(context.profile, settings);
-    return settings.folder && context.writer.WriteActivityRecord(*settings.folder, GetStateLetter(context.detector));
+    ReadSettingsUntilKnown(context.profile, state);
+    return state.folder && state.kept.WriteOldestFirst(context.writer, *state.folder);
 }
 
-// One sample, and after a failed append (or while the folder is unknown) one more with a fresh
-// state a second later; the user hears of the second failure. False when the program is ending.
-bool TakeSample(RecordingContext& context, RecordingSettings& settings)
+bool WriteInOrder(RecordingContext& context, RecordingState& state, const ActivitySample& sample)
 {
-    if (WriteSample(context, settings))
-        return true;
-    if (!context.wait.Wait(kRetryDelayMilliseconds))
-        return false;
-    if (!WriteSample(context, settings))
-        context.window.ShowBalloon(kWriteErrorTitle, kWriteErrorText);
+    return WriteKeptSamples(context, state) && context.writer.WriteActivityRecord(*state.folder, sample);
+}
+
+void OnWritten(RecordingContext& context, RecordingState& state)
+{
+    if (!state.bFailing)
+        return;
+    state.bFailing = false;
+    context.window.ClearRecordingFailed();
+}
+
+// The user hears of a failure once per streak, not every interval.
+void OnKept(RecordingContext& context, RecordingState& state, const ActivitySample& sample)
+{
+    state.kept.Keep(sample);
+    if (state.bFailing)
+        return;
+    state.bFailing = true;
+    context.window.ShowBalloon(kWriteErrorTitle, kWriteErrorText);
+    context.window.ShowRecordingFailed(sample.time);
+}
+
+// One sample, and after a failed append one more with a fresh state a second later; that one is
+// kept when it fails too. False when the program is ending: a sample not yet written is then kept
+// for the last try.
+bool TakeSample(RecordingContext& context, RecordingState& state)
+{
+    ActivitySample sample = TakeNewSample(context);
+    if (!WriteInOrder(context, state, sample)) {
+        if (!context.wait.Wait(kRetryDelayMilliseconds)) {
+            state.kept.Keep(sample);
+            return false;
+        }
+        sample = TakeNewSample(context);
+        if (!WriteInOrder(context, state, sample)) {
+            OnKept(context, state, sample);
+            return true;
+        }
+    }
+    OnWritten(context, state);
     return true;
 }
 
@@ -85,19 +121,19 @@ unsigned RecordingThreadProc(RecordingContext& context)
 {
     // The folder is read once it is known: a record folder changed while the program runs is
     // used from the next start on.
-    RecordingSettings settings;
-    ReadSettingsUntilKnown(context.profile, settings);
+    RecordingState state;
+    ReadSettingsUntilKnown(context.profile, state);
     context.window.ClearSettingsChanged();
-    for (;;) {
-        if (!TakeSample(context, settings))
-            return 0;
-        if (!context.wait.Wait(GetWaitMilliseconds(settings.interval)))
-            return 0;
+    while (TakeSample(context, state) && context.wait.Wait(GetWaitMilliseconds(state.interval))) {
         // The flag is left set, so from the first saved settings on every cycle reads the
         // interval anew; a change takes effect after the wait that was running when it was made.
         if (context.window.IsSettingsChanged())
-            settings.interval = GetInterval(context.profile);
+            state.interval = GetInterval(context.profile);
     }
+    // The program is ending: one last try, without the retry's second, so that a folder that came
+    // back since the last sample gets what waits in memory.
+    WriteKeptSamples(context, state);
+    return 0;
 }
 
 bool CopyRecordPath(char (&buffer)[261], const std::string& folder)

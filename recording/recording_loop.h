@@ -1,12 +1,16 @@
 // The recording thread: one sample per interval for as long as the program runs. Each sample asks
 // whether a screen saver runs and appends the time and the state letter to the day's activity
-// log; a failed append is retried once after a second, and a second failure shows an error
-// balloon on the tray icon. Everything the loop touches comes through the small interfaces below,
+// log; a failed append is retried once after a second. A sample that still cannot be written is
+// kept in memory and written, with its own time, before the next one that can be: the first
+// failure of a streak shows an error balloon, and the tray icon shows the error state until the
+// kept samples are written. Everything the loop touches comes through the small interfaces below,
 // so that it runs against fakes in the tests.
 #pragma once
 
 #include <string>
 
+#include "platform/local_time.h"
+#include "recording/activity_log.h"
 #include "storage/profile_store.h"
 
 // What the loop needs from the tray window.
@@ -17,6 +21,10 @@ public:
     virtual bool IsSettingsChanged() const = 0;
     virtual void ClearSettingsChanged() = 0;
     virtual void ShowBalloon(const std::string& title, const std::string& text) = 0;
+    // The icon's error state: on from the first sample of a streak that could not be written
+    // (taken at that time), off once every kept sample is written. Called at the changes only.
+    virtual void ShowRecordingFailed(const LocalTime& since) = 0;
+    virtual void ClearRecordingFailed() = 0;
 };
 
 class IScreenSaverDetector {
@@ -28,7 +36,7 @@ public:
 class IActivityWriter {
 public:
     virtual ~IActivityWriter() = default;
-    virtual bool WriteActivityRecord(const std::string& recordFolder, char stateLetter) = 0;
+    virtual bool WriteActivityRecord(const std::string& recordFolder, const ActivitySample& sample) = 0;
 };
 
 // Waits between samples. Returns false when the program is ending: the loop then returns at once.
@@ -44,12 +52,13 @@ struct RecordingContext {
     IScreenSaverDetector& detector;
     IActivityWriter& writer;
     IRecordingWait& wait;
+    const IClock& clock;  // the time each sample is taken
 };
 
 // The thread's body. Takes the first sample at once, then one per interval until the wait says
-// the program is ending; returns 0 then. The record folder is read once, at the start, or until
-// it is known when the INI cannot be read (no sample is written meanwhile); the interval again
-// after every wait once the settings have changed.
+// the program is ending; then tries once more to write the kept samples and returns 0. The record
+// folder is read once, at the start, or until it is known when the INI cannot be read (samples
+// are kept meanwhile); the interval again after every wait once the settings have changed.
 unsigned RecordingThreadProc(RecordingContext& context);
 
 // Copies the folder with its terminator into the path buffer. False, with the buffer untouched,

@@ -6,11 +6,16 @@
 
 #include "platform/file_system.h"
 #include "recording/recording_fakes.h"
+#include "tests/fixed_clock.h"
 #include "tests/temp_folder.h"
 
 namespace {
 
 const char kBalloon[] = "balloon ファイル書き込みエラー / 時刻の記録に失敗しました。";
+
+// The clock after each interval, five minutes apart from 23:50 on, past midnight.
+const LocalTime kCycleTimes[] = {{2008, 5, 31, 23, 55, 0}, {2008, 6, 1, 0, 0, 0}, {2008, 6, 1, 0, 5, 0},
+                                 {2008, 6, 1, 0, 10, 0},   {2008, 6, 1, 0, 15, 0}, {2008, 6, 1, 0, 20, 0}};
 
 class RecordingLoopTest : public testing::Test {
 protected:
@@ -24,8 +29,18 @@ protected:
     void RunUntilWait(size_t stopAt)
     {
         m_wait.m_nStopAt = stopAt;
-        RecordingContext context{m_profile, m_window, m_detector, m_writer, m_wait};
+        RecordingContext context{m_profile, m_window, m_detector, m_writer, m_wait, m_clock};
         EXPECT_EQ(RecordingThreadProc(context), 0u);
+    }
+
+    // Each wait for an interval moves the clock on five minutes, from 31 May 2008 23:50 past
+    // midnight; a retry's second leaves the minute as it is.
+    void LetIntervalsMoveTheClock()
+    {
+        m_wait.m_onWait = [this](size_t) {
+            if (m_journal.back() != "wait 1000")
+                m_clock.Set(kCycleTimes[m_nCycles++]);
+        };
     }
 
     CTempFolder m_temp;
@@ -35,6 +50,8 @@ protected:
     CFakeScreenSaverDetector m_detector;
     CFakeActivityWriter m_writer{m_journal};
     CFakeRecordingWait m_wait{m_journal};
+    CFixedClock m_clock{{2008, 5, 31, 23, 50, 0}};
+    size_t m_nCycles = 0;
 };
 
 }  // namespace
@@ -63,25 +80,62 @@ TEST_F(RecordingLoopTest, FailedAppendIsRetriedOnceAfterASecondWithAFreshState)
     EXPECT_EQ(m_detector.m_nCalls, 3u);
 }
 
-TEST_F(RecordingLoopTest, SecondFailureShowsOneBalloonPerCycleAndWritingResumesAfter)
+TEST_F(RecordingLoopTest, SecondFailureKeepsTheSampleWithOneBalloonAndTheErrorStatePerStreak)
 {
     SetIni("C:\\Rec", "5");
-    m_writer.m_failingCalls = {1, 2, 3, 4};
-    RunUntilWait(5);
+    // Two streaks: the kept samples are written at the fifth and the seventh call.
+    m_writer.m_failingCalls = {1, 2, 3, 4, 8, 9};
+    LetIntervalsMoveTheClock();
+    RunUntilWait(8);
     EXPECT_EQ(m_journal, (RecordingJournal{"clear flag",
                                            "write A failed", "wait 1000", "write A failed", kBalloon,
-                                           "wait 300000",
+                                           "error state since 0531 2350", "wait 300000",
+                                           "write A failed", "wait 1000", "write A failed", "wait 300000",
+                                           "write A", "write A", "write A", "error state off", "wait 300000",
                                            "write A failed", "wait 1000", "write A failed", kBalloon,
-                                           "wait 300000",
-                                           "write A", "wait 300000"}));
+                                           "error state since 0601 0005", "wait 300000",
+                                           "write A", "write A", "error state off", "wait 300000"}));
+    EXPECT_EQ(m_writer.m_written, (std::vector<std::string>{"0531 2350A", "0531 2355A", "0601 0000A",
+                                                            "0601 0005A", "0601 0010A"}));
 }
 
-TEST_F(RecordingLoopTest, EndingDuringTheRetryWaitReturnsAtOnce)
+TEST_F(RecordingLoopTest, EndingDuringTheRetryWaitKeepsTheSampleForOneLastTry)
 {
     SetIni("C:\\Rec", "5");
     m_writer.m_failingCalls = {1};
     RunUntilWait(1);
-    EXPECT_EQ(m_journal, (RecordingJournal{"clear flag", "write A failed", "wait 1000"}));
+    EXPECT_EQ(m_journal, (RecordingJournal{"clear flag", "write A failed", "wait 1000", "write A"}));
+    EXPECT_EQ(m_writer.m_written, (std::vector<std::string>{"0531 2350A"})) << "with the time it was taken";
+}
+
+// The folder comes back while the program ends: the last try writes what waits in memory.
+TEST_F(RecordingLoopTest, KeptSamplesAreWrittenOldestFirstWhenTheProgramEnds)
+{
+    SetIni("C:\\Rec", "5");
+    m_writer.m_bFailing = true;
+    m_detector.m_answers = {true, true, false, false};
+    LetIntervalsMoveTheClock();
+    const auto moveClock = m_wait.m_onWait;
+    m_wait.m_onWait = [&](size_t wait) {
+        moveClock(wait);
+        if (wait == 4)
+            m_writer.m_bFailing = false;
+    };
+    RunUntilWait(4);
+    EXPECT_EQ(std::vector<std::string>(m_journal.end() - 3, m_journal.end()),
+              (RecordingJournal{"wait 300000", "write S", "write A"}));
+    EXPECT_EQ(m_writer.m_written, (std::vector<std::string>{"0531 2350S", "0531 2355A"}))
+        << "each the retry's sample, with its fresh state";
+}
+
+TEST_F(RecordingLoopTest, SamplesStillKeptWhenTheProgramEndsAreLostWithoutAnotherWait)
+{
+    SetIni("C:\\Rec", "5");
+    m_writer.m_bFailing = true;
+    RunUntilWait(4);
+    EXPECT_EQ(std::vector<std::string>(m_journal.end() - 2, m_journal.end()),
+              (RecordingJournal{"wait 300000", "write A failed"}))
+        << "one last try, no retry's second";
 }
 
 TEST_F(RecordingLoopTest, WaitIsBoundedAndTheStoredIntervalLeftAsItIs)
@@ -176,9 +230,9 @@ TEST_F(RecordingLoopTest, UnreadableIniRecordsNowhereUntilTheStoredFolderIsKnown
     };
     RunUntilWait(3);
     EXPECT_EQ(m_journal, (RecordingJournal{"clear flag",
-                                           "wait 1000", kBalloon, "wait 300000",
-                                           "write A", "wait 420000"}));
-    EXPECT_EQ(m_writer.m_folders, (std::vector<std::string>{"C:\\Rec"}));
+                                           "wait 1000", kBalloon, "error state since 0531 2350", "wait 300000",
+                                           "write A", "write A", "error state off", "wait 420000"}));
+    EXPECT_EQ(m_writer.m_folders, (std::vector<std::string>(2, "C:\\Rec"))) << "the kept sample too";
     EXPECT_EQ(ReadTestFile(m_profile.GetPath()), "[SETTING]\r\nRECORD_PATH=C:\\Rec\r\nINTERVAL=7\r\n")
         << "nothing stored over the unread settings";
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "recording/recording_fakes.h"
+#include "tests/fixed_clock.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // Tells the test when the recording thread has written its first sample.
 class CSignallingWriter : public IActivityWriter {
 public:
-    bool WriteActivityRecord(const std::string&, char) override
+    bool WriteActivityRecord(const std::string&, const ActivitySample&) override
     {
         if (++m_nWrites == 1)
             m_firstWrite.set_value();
@@ -48,7 +49,8 @@ TEST(StopEvent, StopWakesTheRecordingThreadWhichThenEnds)
     CSignallingWriter writer;
     CStopEvent event;
     std::future<void> firstWrite = writer.m_firstWrite.get_future();
-    RecordingContext context{profile, window, detector, writer, event};
+    CFixedClock clock({2008, 5, 21, 9, 0, 0});
+    RecordingContext context{profile, window, detector, writer, event, clock};
 
     unsigned result = 1;
     std::thread thread([&] { result = RecordingThreadProc(context); });

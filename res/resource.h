@@ -52,9 +52,11 @@
 #define IDR_MENU_TRAY 130
 
 // Icons: the notification-area icon and the window and About box icon, each with the sizes that
-// 100 to 300 % scaling asks for (16 to 48 pixels).
+// 100 to 300 % scaling asks for (16 to 48 pixels), and the notification-area icon while samples
+// cannot be written.
 #define IDI_TRAY 135
 #define IDI_MAIN 136
+#define IDI_TRAY_ERROR 137
 
 // Commands of the tray menu
 #define ID_MENU_EXIT 32775

@@ -84,11 +84,6 @@ std::optional<std::string> ReadRecordPath(CProfileStore& profile)
     return value;
 }
 
-std::string GetRecordPath(CProfileStore& profile)
-{
-    return ReadRecordPath(profile).value_or(std::string());
-}
-
 void SetRecordPath(CProfileStore& profile, const std::string& folder)
 {
     profile.WriteString(SETTING, RECORD_PATH, folder);

@@ -29,8 +29,6 @@ inline constexpr int BREAK_MINUTES_MAX = 240;
 // none is set. Nothing when the INI exists but cannot be read: the stored folder is unknown then,
 // and neither recording elsewhere nor storing the executable's folder over it would be right.
 std::optional<std::string> ReadRecordPath(CProfileStore& profile);
-// The same, empty when the INI cannot be read.
-std::string GetRecordPath(CProfileStore& profile);
 void SetRecordPath(CProfileStore& profile, const std::string& folder);
 
 // The default clock-in and clock-out times as four characters: the first two and the last two of

@@ -35,8 +35,17 @@ TEST(ProfilePath, ReplacesTheLastThreeCharactersWithIni)
 
 TEST_F(SettingsTest, WithoutAnIniTheRecordFolderIsTheExecutablesAndIsStored)
 {
-    EXPECT_EQ(GetRecordPath(m_profile), ExecutableFolder());
+    EXPECT_EQ(ReadRecordPath(m_profile), ExecutableFolder());
     EXPECT_EQ(IniText(), "[SETTING]\r\nRECORD_PATH=" + ExecutableFolder() + "\r\n");
+}
+
+// Another program holds the INI without sharing: here its path is a folder, which exists and
+// cannot be read as a file. The folder is unknown then, which no folder may stand for.
+TEST_F(SettingsTest, AnIniThatCannotBeReadGivesNoRecordFolderAndStoresNone)
+{
+    ASSERT_TRUE(CreateFolder(m_profile.GetPath()));
+    EXPECT_EQ(ReadRecordPath(m_profile), std::nullopt);
+    EXPECT_TRUE(PathExists(m_profile.GetPath()));
 }
 
 TEST_F(SettingsTest, RecordFolderLosesUpToThreeTrailingBackslashes)
@@ -55,7 +64,7 @@ TEST_F(SettingsTest, RecordFolderLosesUpToThreeTrailingBackslashes)
     for (const auto& c : cases) {
         const std::string ini = std::string("[SETTING]\r\nRECORD_PATH=") + c.stored + "\r\n";
         SetIni(ini);
-        EXPECT_EQ(GetRecordPath(m_profile), c.returned) << c.stored;
+        EXPECT_EQ(ReadRecordPath(m_profile), c.returned) << c.stored;
         EXPECT_EQ(IniText(), ini) << "the stored text stays as it was";
     }
 }
@@ -64,7 +73,7 @@ TEST_F(SettingsTest, EmptyOrBackslashOnlyRecordFolderBecomesTheExecutablesFolder
 {
     for (const char* stored : {"", "\\", "\\\\\\", "\\\\\\\\"}) {
         SetIni(std::string("[SETTING]\r\nRECORD_PATH=") + stored + "\r\nINTERVAL=5\r\n");
-        EXPECT_EQ(GetRecordPath(m_profile), ExecutableFolder()) << stored;
+        EXPECT_EQ(ReadRecordPath(m_profile), ExecutableFolder()) << stored;
         EXPECT_EQ(IniText(), "[SETTING]\r\nRECORD_PATH=" + ExecutableFolder() + "\r\nINTERVAL=5\r\n");
     }
 }

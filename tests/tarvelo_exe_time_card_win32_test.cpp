@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -277,6 +278,60 @@ TEST_F(TarveloTimeCardTest, OnTodaysRowThePickersAndTimeButtonsAreDisabled)
     ASSERT_TRUE(WaitForPanel(dialog, L"02月04日(月)"));
     for (const int id : TIME_CONTROLS)
         EXPECT_TRUE(IsItemEnabled(dialog, id)) << id;
+}
+
+// The message box of this copy that asks the question, once it shows; null when it does not.
+HWND WaitForQuestion(const CProgramDriver& program, const wchar_t* question)
+{
+    HWND found = nullptr;
+    WaitUntil([&] {
+        for (const HWND box : program.FindVisibleWindows(L"#32770")) {
+            const std::vector<std::wstring> texts = GetChildTexts(box);
+            if (std::find(texts.begin(), texts.end(), question) != texts.end())
+                found = box;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+TEST_F(TarveloTimeCardTest, ExitWithAnAppliedChangeAsksCancelKeepsTheProgramAndYesWritesTheFile)
+{
+    const HWND dialog = OpenTimeCard();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(LoadFebruary(dialog));
+    const CRemoteListView list(GetDlgItem(dialog, IDC_LIST_DAYS));
+    ASSERT_TRUE(list.IsReady());
+    ASSERT_TRUE(ClickRow(list, 4));
+    ASSERT_TRUE(WaitUntil([&] { return ItemText(dialog, IDC_EDIT_DATE) == L"02月05日(火)"; }));
+    ASSERT_TRUE(SendWithDeadline(GetDlgItem(dialog, IDC_EDIT_REMARKS), WM_SETTEXT, 0,
+                                 reinterpret_cast<LPARAM>(L"直行")));
+    ClickItem(dialog, IDC_BUTTON_APPLY);
+    ASSERT_TRUE(IsItemEnabled(dialog, IDC_BUTTON_SAVE));
+    const std::string before = ReadFileBytes(m_timeCardPath);
+
+    // キャンセル: the program, the dialog and the change stay.
+    PostMessageW(m_program.FindMainWindow(), WM_COMMAND, ID_MENU_EXIT, 0);
+    HWND question = WaitForQuestion(m_program, L"更新内容を保存しますか？");
+    ASSERT_NE(question, nullptr);
+    ClickItem(question, IDCANCEL);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
+    ASSERT_TRUE(SendWithDeadline(m_program.FindMainWindow(), WM_NULL, 0, 0));
+    EXPECT_TRUE(m_program.IsRunning());
+    EXPECT_EQ(m_program.FindVisibleWindows(L"#32770"), std::vector<HWND>{dialog});
+    EXPECT_TRUE(IsItemEnabled(dialog, IDC_BUTTON_SAVE));
+    EXPECT_EQ(ReadFileBytes(m_timeCardPath), before);
+
+    // はい: the change is saved and the program ends as 終了 asked.
+    PostMessageW(m_program.FindMainWindow(), WM_COMMAND, ID_MENU_EXIT, 0);
+    question = WaitForQuestion(m_program, L"更新内容を保存しますか？");
+    ASSERT_NE(question, nullptr);
+    ClickItem(question, IDYES);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(m_program.WaitForExit(exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    const std::string file = ReadFileBytes(m_timeCardPath);
+    EXPECT_NE(file.find(FebruaryLine(5, "\t08:50\t17:00\t\t\t\t\t直行")), std::string::npos) << file;
 }
 
 }  // namespace

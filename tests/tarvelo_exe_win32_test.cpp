@@ -167,6 +167,62 @@ TEST_F(TarveloProgramTest, IniSavedAsUtf8RecordsInItsFolderAndStaysUtf8)
     }
 }
 
+// The minutes of the day of each line in the logs of the start's day and of today, today's after
+// the start day's: one minute-of-day scale even when midnight falls between.
+std::vector<int> ReadRecordedMinutes(const std::string& recordFolder, const SYSTEMTIME& started)
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    std::string log = ReadFileBytes(LogPathOn(recordFolder, started));
+    const size_t startDayBytes = log.size();
+    if (now.wDay != started.wDay)
+        log += ReadFileBytes(LogPathOn(recordFolder, now));
+    std::vector<int> minutes;
+    for (size_t at = 0; at + 7 <= log.size(); at += 7) {
+        EXPECT_EQ(log.substr(at + 4, 3), "A\r\n") << log;
+        const int minute = std::atoi(log.substr(at, 2).c_str()) * 60 + std::atoi(log.substr(at + 2, 2).c_str());
+        minutes.push_back(at < startDayBytes ? minute : minute + 24 * 60);
+    }
+    return minutes;
+}
+
+// The record folder is missing for the first two samples, then appears: the next sample writes the
+// kept ones first, with their own times. The program has no way to take samples faster than one a
+// minute (INTERVAL=1) and shows nothing outside when a sample fails, so this test lets real time
+// pass: about two minutes.
+TEST_F(TarveloProgramTest, SamplesTakenWhileTheRecordFolderIsMissingAreWrittenInOrderOnceItAppears)
+{
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    const std::string recordFolder = folder.Path() + "\\勤務表";
+    ASSERT_TRUE(ReplaceFileContents(program.InFolder("Tarvelo.ini"),
+                                    "[SETTING]\r\nRECORD_PATH=" + recordFolder + "\r\nINTERVAL=1\r\n"));
+    GetLocalTime(&m_started);
+    ASSERT_TRUE(program.StartAndWaitForWindow());
+
+    // The samples at the start and a minute later fail, each after its second's retry.
+    Sleep(70000);
+    ASSERT_FALSE(Exists(recordFolder));
+    ASSERT_TRUE(CreateDirectoryA(recordFolder.c_str(), nullptr));
+    std::vector<int> minutes;
+    const ULONGLONG deadline = GetTickCount64() + 120000;
+    while (minutes.size() < 3 && GetTickCount64() < deadline) {
+        Sleep(500);
+        minutes = ReadRecordedMinutes(recordFolder, m_started);
+    }
+
+    ASSERT_EQ(minutes.size(), 3u) << "two kept samples and the new one";
+    EXPECT_TRUE(std::is_sorted(minutes.begin(), minutes.end()));
+    EXPECT_GE(minutes[0], MinuteOfDay(m_started));
+    EXPECT_LE(minutes[0], MinuteOfDay(m_started) + 1) << "the first sample keeps the time it was taken";
+    EXPECT_GE(minutes[2] - minutes[0], 2) << "one sample a minute";
+    ASSERT_TRUE(SendWithDeadline(program.FindMainWindow(), WM_COMMAND, ID_MENU_EXIT, 0));
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.WaitForExit(exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(ReadRecordedMinutes(recordFolder, m_started), minutes) << "nothing was left to write at the exit";
+}
+
 TEST_F(TarveloProgramTest, SampleTakenWhileAScreenSaverRunsCarriesS)
 {
     CTempFolder folder;

@@ -1,9 +1,12 @@
 #include "tray/main_wnd_win32.h"
 
+#include "platform/text_win32.h"
+#include "recording/recording_texts.h"
 #include "res/resource.h"
 #include "tray/about_dlg_win32.h"
 #include "tray/notify_icon_win32.h"
 #include "tray/tray_icon_retry.h"
+#include "ui/dialog_texts.h"
 #include "ui/message_box_win32.h"
 #include "ui/setting_dlg_win32.h"
 #include "ui/time_card_dlg_win32.h"
@@ -25,10 +28,14 @@ HICON LoadProgramIcon(int id, int sizeMetric)
 // The timer that tries the icon again after the shell refused it.
 constexpr UINT_PTR kIconRetryTimer = 1;
 
+// Posted by the recording thread when samples start or stop waiting in memory.
+constexpr UINT WM_RECORDING_STATE = WM_APP + 1;
+
 }  // namespace
 
 CMainWnd::CMainWnd(CProfileStore& profile, const IClock& clock, CFaultGuard& guard, CAwayState& away)
     : m_hTrayIcon(LoadProgramIcon(IDI_TRAY, SM_CXSMICON)),
+      m_hErrorIcon(LoadProgramIcon(IDI_TRAY_ERROR, SM_CXSMICON)),
       m_hMenuTray(LoadMenuW(GetProgramInstance(), MAKEINTRESOURCEW(IDR_MENU_TRAY))),
       m_notifyIcon(m_hTrayIcon, MAIN_WND_TITLE),
       m_profile(profile),
@@ -46,6 +53,8 @@ CMainWnd::~CMainWnd()
         DestroyMenu(m_hMenuTray);
     if (m_hTrayIcon != nullptr)
         DestroyIcon(m_hTrayIcon);
+    if (m_hErrorIcon != nullptr)
+        DestroyIcon(m_hErrorIcon);
 }
 
 bool CMainWnd::RegisterWindowClass()
@@ -89,7 +98,7 @@ void CMainWnd::OnIconStep(TrayIconStep step)
 {
     switch (step) {
     case TrayIconStep::Shown:
-        m_hNotifyWnd = m_hWnd;
+        m_hNotifyWnd = m_hWnd.load();
         break;
     case TrayIconStep::RetryLater:
         SetTimer(m_hWnd, kIconRetryTimer, m_iconKeeper.RetryDelayMilliseconds(), nullptr);
@@ -115,6 +124,41 @@ void CMainWnd::ShowBalloon(const std::string& title, const std::string& text)
     const HWND hWnd = m_hNotifyWnd;
     if (hWnd != nullptr)
         ShowErrorBalloon(hWnd, title, text);
+}
+
+void CMainWnd::ShowRecordingFailed(const LocalTime& since)
+{
+    SetRecordingFailed(since);
+}
+
+void CMainWnd::ClearRecordingFailed()
+{
+    SetRecordingFailed(std::nullopt);
+}
+
+void CMainWnd::SetRecordingFailed(std::optional<LocalTime> since)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_failedLock);
+        m_failedSince = since;
+    }
+    PostMessageW(m_hWnd, WM_RECORDING_STATE, 0, 0);
+}
+
+void CMainWnd::OnRecordingStateChanged()
+{
+    std::optional<LocalTime> since;
+    {
+        const std::lock_guard<std::mutex> lock(m_failedLock);
+        since = m_failedSince;
+    }
+    if (since)
+        m_notifyIcon.SetLook(m_hErrorIcon, Cp932ToWide(FormatRecordingFailedTip(*since)));
+    else
+        m_notifyIcon.SetLook(m_hTrayIcon, MAIN_WND_TITLE);
+    // An icon not shown yet takes the look when the shell accepts it.
+    if (m_hNotifyWnd != nullptr)
+        m_notifyIcon.ModifyIcon();
 }
 
 void CMainWnd::RemoveTrayIcon()
@@ -155,6 +199,9 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         OnTimer(wParam);
         return 0;
+    case WM_RECORDING_STATE:
+        OnRecordingStateChanged();
+        return 0;
     case WM_QUERYENDSESSION:
         return OnQueryEndSession(wParam, lParam);
     case WM_WTSSESSION_CHANGE:
@@ -162,6 +209,9 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_POWERBROADCAST:
         return OnPowerBroadcast(wParam, lParam);
+    case WM_ENDSESSION:
+        OnEndSession(wParam != FALSE);
+        return 0;
     case WM_DESTROY:
         m_awayNotifications.Unregister();
         PostQuitMessage(0);
@@ -225,7 +275,22 @@ void CMainWnd::OnCommand(UINT id)
 
 void CMainWnd::OnMenuExit()
 {
+    // The open dialog's own close routine first, with its question about changes not saved;
+    // キャンセル there keeps the program running with the dialog open.
+    if (m_pOpenDialog != nullptr && !m_pOpenDialog->RequestClose())
+        return;
     PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
+}
+
+INT_PTR CMainWnd::RunMenuDialog(CModalDialog& dlg)
+{
+    EnableDialogEntries(false);
+    m_pOpenDialog = &dlg;
+    const INT_PTR result = dlg.DoModal(m_hWnd);
+    m_pOpenDialog = nullptr;
+    EnableDialogEntries(true);
+    HideMainWindow();
+    return result;
 }
 
 void CMainWnd::OnMenuTimeCard()
@@ -234,10 +299,7 @@ void CMainWnd::OnMenuTimeCard()
         return;
     CWin32MessageBox messages;
     CTimeCardDlgWin32 dlg(m_profile, messages, m_clock, m_guard);
-    EnableDialogEntries(false);
-    dlg.DoModal(m_hWnd);
-    EnableDialogEntries(true);
-    HideMainWindow();
+    RunMenuDialog(dlg);
 }
 
 void CMainWnd::OnMenuSettings()
@@ -246,13 +308,10 @@ void CMainWnd::OnMenuSettings()
         return;
     CWin32MessageBox messages;
     CSettingDlgWin32 dlg(m_profile, messages, m_guard);
-    EnableDialogEntries(false);
     // Any result but 0 may mean new settings (-1: no dialog at all, and reading the interval
     // again costs nothing).
-    if (dlg.DoModal(m_hWnd) != 0)
+    if (RunMenuDialog(dlg) != 0)
         m_bSettingsChanged = true;
-    EnableDialogEntries(true);
-    HideMainWindow();
 }
 
 void CMainWnd::EnableDialogEntries(bool enable)
@@ -287,7 +346,16 @@ void CMainWnd::OnMenuStartup()
 
 LRESULT CMainWnd::OnQueryEndSession(WPARAM, LPARAM)
 {
-    // The log is appended line by line, so there is never anything to save: never object.
+    // The log is appended line by line: without changes held in the time card there is nothing
+    // to save, and the session may end.
+    if (m_pOpenDialog == nullptr || !m_pOpenDialog->HasUnsavedChanges())
+        return TRUE;
+    // "ShutdownBlockReasonCreate function": Windows names the program and this reason while it
+    // holds the end of the session, so the user knows why and can come back to answer.
+    ShutdownBlockReasonCreate(m_hWnd, Cp932ToWide(kSessionEndBlockedReason).c_str());
+    if (!m_pOpenDialog->RequestClose())
+        return FALSE;
+    ShutdownBlockReasonDestroy(m_hWnd);
     return TRUE;
 }
 
@@ -296,6 +364,15 @@ LRESULT CMainWnd::OnPowerBroadcast(WPARAM event, LPARAM data)
     if (event == PBT_POWERSETTINGCHANGE)
         m_awayNotifications.OnPowerSettingChange(data);
     return TRUE;
+}
+
+void CMainWnd::OnEndSession(bool bEnding)
+{
+    // Windows ends the process once this returns, also when the user chose to end the session
+    // without answering: what the user applied is saved, the previous file kept beside it.
+    if (bEnding && m_pOpenDialog != nullptr)
+        m_pOpenDialog->SaveAtSessionEnd();
+    ShutdownBlockReasonDestroy(m_hWnd);
 }
 
 void CMainWnd::HideMainWindow()

@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <atomic>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/fault_guard.h"
@@ -25,6 +27,7 @@ inline constexpr wchar_t MAIN_WND_CLASS[] = L"Tarvelo.CMainWnd";
 inline constexpr wchar_t MAIN_WND_TITLE[] = L"Tarvelo";
 
 class CAboutDlgWin32;
+class CModalDialog;
 
 class CMainWnd : public IRecordingWindow {
 public:
@@ -55,6 +58,10 @@ public:
     void ClearSettingsChanged() override { m_bSettingsChanged = false; }
     // An error balloon on the icon; nothing shows without an icon. Texts in code page 932.
     void ShowBalloon(const std::string& title, const std::string& text) override;
+    // The icon's error image and a tip that says since when; the window's own thread changes the
+    // icon, so that a put-back of the icon never meets a change half made.
+    void ShowRecordingFailed(const LocalTime& since) override;
+    void ClearRecordingFailed() override;
 
 private:
     static LRESULT CALLBACK WindowProcThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -63,6 +70,9 @@ private:
     void OnTrayNotify(LPARAM mouseMessage);
     void OnCommand(UINT id);
     void OnTimer(UINT_PTR id);
+    // Gives the icon the look the recording thread last asked for.
+    void OnRecordingStateChanged();
+    void SetRecordingFailed(std::optional<LocalTime> since);
     // Carries out what the icon rule asks after a try.
     void OnIconStep(TrayIconStep step);
     void OnMenuExit();
@@ -72,6 +82,9 @@ private:
     void OnMenuStartup();
     LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
     LRESULT OnPowerBroadcast(WPARAM event, LPARAM data);
+    void OnEndSession(bool bEnding);
+    // Runs a dialog the menu opened, known to 終了 and the end of the session while it runs.
+    INT_PTR RunMenuDialog(CModalDialog& dlg);
 
     void RemoveTrayIcon();
     // Keeps the window out of sight after a dialog it owned has ended.
@@ -79,11 +92,17 @@ private:
     // The time card and settings entries are grey while either dialog runs.
     void EnableDialogEntries(bool enable);
 
-    HWND m_hWnd = nullptr;
+    // Atomic because the recording thread posts to the window.
+    std::atomic<HWND> m_hWnd{nullptr};
     // The window the icon was added with. The recording thread reads it for balloons, so it is
     // atomic, and it is cleared once the icon is gone.
     std::atomic<HWND> m_hNotifyWnd{nullptr};
     HICON m_hTrayIcon;
+    HICON m_hErrorIcon;  // while samples cannot be written
+    // The time of the first sample not written, while samples wait in memory; set by the
+    // recording thread, shown by the window's thread.
+    std::mutex m_failedLock;
+    std::optional<LocalTime> m_failedSince;
     // Set once a saved Settings dialog changed the interval; the recording thread polls it.
     std::atomic<bool> m_bSettingsChanged{false};
     HMENU m_hMenuTray;
@@ -96,6 +115,8 @@ private:
     CAwayNotifications m_awayNotifications;
     // The tray menu's "start with Windows" entry: checked while the shortcut starts this copy.
     CStartupShortcut m_startupShortcut;
+    // The Time Card or Settings dialog while it runs, else null.
+    CModalDialog* m_pOpenDialog = nullptr;
     // The About box while it runs, else null.
     CAboutDlgWin32* m_pAboutDlg = nullptr;
     // The shell's "TaskbarCreated" message: it is broadcast when the shell (re)starts.

@@ -29,6 +29,12 @@ public:
     CNotifyIcon(HICON hIcon, std::wstring tip) : m_hIcon(hIcon), m_tip(std::move(tip)) {}
 
     void SetWindow(HWND hWnd) { m_hWnd = hWnd; }
+    // The image and tip of the next add or modify.
+    void SetLook(HICON hIcon, std::wstring tip)
+    {
+        m_hIcon = hIcon;
+        m_tip = std::move(tip);
+    }
 
     bool AddIcon() override { return AddNotifyIcon(m_hWnd, m_hIcon, m_tip.c_str()); }
     bool ModifyIcon() override { return ModifyNotifyIcon(m_hWnd, m_hIcon, m_tip.c_str()); }

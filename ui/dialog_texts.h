@@ -8,6 +8,10 @@ inline constexpr char kReadFailedQuestion[] = "データファイルの読み込
 inline constexpr char kSaveChangesQuestion[] = "更新内容を保存しますか？";
 inline constexpr char kSaveFailedMessage[] = "データファイルの更新に失敗しました。変更内容は保存できませんでした。";
 inline constexpr char kDiscardAllQuestion[] = "すべての更新内容を破棄します。";
+inline constexpr char kSettingsUnreadableMessage[] =
+    "設定ファイルを読み込めないため、記録フォルダーがわかりません。しばらくしてから開き直してください。";
+// Shown by Windows beside the program while it holds the end of the session.
+inline constexpr char kSessionEndBlockedReason[] = "タイムカードの更新内容が保存されていません。";
 
 // The line of totals in three parts, so that 所定外 can be drawn on its own:
 // "出勤日数 21日　実働 168:00　" "所定外 12:30" "　休日労働 0:00　乖離日数 2日".

@@ -95,6 +95,14 @@ void CModalDialog::EndDialog(int result)
     m_result = result;
 }
 
+bool CModalDialog::RequestClose()
+{
+    if (m_hWnd == nullptr || m_bEnded)
+        return true;
+    m_guard.Run([this] { OnControlEvent(IDCANCEL, ControlEvent::Clicked); });
+    return m_bEnded;
+}
+
 bool CModalDialog::OnNotify(const NMHDR&, LRESULT&)
 {
     return false;

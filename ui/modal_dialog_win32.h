@@ -27,6 +27,13 @@ public:
     HWND GetHwnd() const { return m_hWnd; }
 
     void EndDialog(int result) override;
+    // Runs the dialog's own close routine, as Esc and the close box do, so that its question about
+    // changes not saved comes first. True when the dialog has ended; false when the user kept it.
+    bool RequestClose();
+    // Changes the user applied in the dialog and has not saved; a dialog without such has none.
+    virtual bool HasUnsavedChanges() const { return false; }
+    // Saves those changes without a question, as the session ends; true when none is left unsaved.
+    virtual bool SaveAtSessionEnd() { return true; }
     bool IsEnded() const { return m_bEnded; }
     int GetResult() const { return m_result; }
 

@@ -5,6 +5,7 @@
 #include "timecard/field_text.h"
 #include "timecard/month_assembly.h"
 #include "timecard/month_label.h"
+#include "timecard/time_card_file.h"
 #include "timecard/work_rules.h"
 #include "ui/dialog_texts.h"
 #include "ui/month_folders.h"
@@ -104,7 +105,10 @@ bool CTimeCardDlg::OnControlEvent(int id, ControlEvent event)
 
 void CTimeCardDlg::FillMonthCombo()
 {
-    const std::vector<std::string> labels = ListMonthLabels(GetRecordPath(m_profile));
+    const std::optional<std::string> recordFolder = ReadRecordFolder();
+    if (!recordFolder)
+        return;
+    const std::vector<std::string> labels = ListMonthLabels(*recordFolder);
     for (size_t i = 0; i < labels.size(); ++i)
         m_pCmbMonth->InsertString(static_cast<int>(i), labels[i]);
     m_pCmbMonth->SetCurSel(0);
@@ -166,16 +170,28 @@ void CTimeCardDlg::EnableTimeControls(bool enable)
         control->Enable(enable);
 }
 
+std::optional<std::string> CTimeCardDlg::ReadRecordFolder()
+{
+    std::optional<std::string> recordFolder = ReadRecordPath(m_profile);
+    if (!recordFolder)
+        m_messages.Show(kSettingsUnreadableMessage, IMessageBox::Buttons::Ok, IMessageBox::Icon::Error);
+    return recordFolder;
+}
+
 bool CTimeCardDlg::LoadMonth(bool saveAfter)
 {
     if (m_pCmbMonth->GetCount() == 0)
         return true;
+    // Refused before anything changes: the month shown keeps its changes, which still go to the
+    // file they were read from.
+    const std::optional<std::string> recordFolder = ReadRecordFolder();
+    if (!recordFolder)
+        return false;
     m_pListDays->DeleteAllItems();
     ResetDayPanel();
     m_monthIndex = m_pCmbMonth->GetCurSel();
     const YearMonth month = ReadMonthLabel(m_pCmbMonth->GetLBText(m_monthIndex));
-    const std::string recordFolder = GetRecordPath(m_profile);
-    if (!ReadMonthFile(m_data, recordFolder, month.year, month.month) &&
+    if (!ReadMonthFile(m_data, *recordFolder, month.year, month.month) &&
         m_messages.Show(kReadFailedQuestion, IMessageBox::Buttons::YesNo, IMessageBox::Icon::Error) !=
             IMessageBox::Answer::Yes) {
         // The record holds only part of the month now: nothing may save it over the month's
@@ -186,7 +202,7 @@ bool CTimeCardDlg::LoadMonth(bool saveAfter)
         return false;
     }
     const LocalTime now = m_clock.Now();
-    const MonthRows rows = AssembleMonth(m_data, recordFolder, month.year, month.month, now);
+    const MonthRows rows = AssembleMonth(m_data, *recordFolder, month.year, month.month, now);
     for (int row = 0; row < CTimeCardData::kDays; ++row) {
         m_pListDays->InsertItem(row, rows[row][COLUMN_DATE]);
         for (int column = COLUMN_CLOCK_IN; column < DAY_LIST_COLUMNS; ++column)
@@ -375,6 +391,17 @@ void CTimeCardDlg::OnCancel()
         }
     }
     m_pWindow->EndDialog(1);
+}
+
+bool CTimeCardDlg::SaveAtSessionEnd()
+{
+    if (!m_modified)
+        return true;
+    // Saved without the user's word: the file as it was stays at hand.
+    if (!KeepBackup(m_data.GetPath()) || !m_data.SaveMonth())
+        return false;
+    SetModified(false);
+    return true;
 }
 
 void CTimeCardDlg::SetModified(bool modified)

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "storage/profile_store.h"
 #include "platform/date_time.h"
@@ -76,6 +78,9 @@ public:
     void OnCancelUpdates();
     // 閉じる, Esc and the close box.
     void OnCancel();
+    // The session ends and nobody can be asked: the changes 反映 applied are saved, the month's
+    // previous file kept as a numbered backup beside it. True when nothing is left unsaved.
+    bool SaveAtSessionEnd();
 
     // How the day list draws a cell of the month shown.
     CellStyle GetCellStyle(int row, int column) const { return GetDayCellStyle(m_sheet, row, column); }
@@ -86,7 +91,10 @@ public:
     bool IsModified() const { return m_modified; }
 
 private:
+    // No months while the INI cannot be read: the record folder is unknown then.
     void FillMonthCombo();
+    // The record folder; nothing, and the user told so, while the INI cannot be read.
+    std::optional<std::string> ReadRecordFolder();
     void SetupDayList();
     void ResetDayPanel();
     void RefreshDayPanel(bool enableApply);

@@ -550,6 +550,70 @@ TEST_F(TimeCardDlgTest, AFailedSaveSaysSoAndKeepsTheChanges)
     EXPECT_EQ(TimeCardFile(), before);
 }
 
+// Another program holds the INI without sharing (here its path is a folder, which cannot be read
+// as a file): the record folder is unknown, and nothing may be read from or written to a guess.
+TEST_F(TimeCardDlgTest, AnUnreadableIniListsNoMonthsAndSaysSo)
+{
+    RemoveTestFolder(m_profile.GetPath());
+    ASSERT_TRUE(CreateFolder(m_profile.GetPath()));
+    m_messages.m_answers = {Answer::Ok};
+
+    ASSERT_TRUE(m_dlg.OnInitDialog());
+    m_dlg.OnLoad();
+
+    EXPECT_EQ(m_cmbMonth.GetCount(), 0);
+    EXPECT_EQ(m_listDays.GetItemCount(), 0);
+    ASSERT_EQ(m_messages.m_shown.size(), 1u);
+    EXPECT_EQ(m_messages.m_shown[0].text, kSettingsUnreadableMessage);
+    EXPECT_FALSE(m_btnSave.IsEnabled());
+}
+
+TEST_F(TimeCardDlgTest, AnIniUnreadableAfterTheLoadKeepsTheMonthAndSavesItWhereItWasRead)
+{
+    OpenAndLoad();
+    ApplyTimes(1, 9, 0, 18, 0);
+    RemoveTestFolder(m_profile.GetPath());
+    ASSERT_TRUE(CreateFolder(m_profile.GetPath()));
+    m_messages.m_answers = {Answer::Yes, Answer::Ok};
+
+    m_dlg.OnLoad();  // the user agrees to lose the change, but no other month can be read
+    ASSERT_EQ(m_messages.m_shown.size(), 2u);
+    EXPECT_EQ(m_messages.m_shown[1].text, kSettingsUnreadableMessage);
+    EXPECT_EQ(m_listDays.GetItemText(1, 1), "09:00") << "the month and its change stay";
+    ASSERT_TRUE(m_dlg.IsModified());
+
+    m_dlg.OnSave();
+    EXPECT_FALSE(m_dlg.IsModified());
+    EXPECT_NE(TimeCardFile().find("\r\n2008/07/02\t09:00\t18:00\t"), std::string::npos) << TimeCardFile();
+}
+
+// Nobody can be asked as the session ends: the applied change is saved without a question, and
+// the file as it was is kept beside it.
+TEST_F(TimeCardDlgTest, SessionEndSavesTheAppliedChangesKeepingThePreviousFile)
+{
+    OpenAndLoad();
+    const std::string before = TimeCardFile();
+    EXPECT_TRUE(m_dlg.SaveAtSessionEnd()) << "nothing to save";
+    EXPECT_FALSE(PathExists(m_temp / "data\\200807.tsv.001.bak"));
+
+    ApplyTimes(1, 9, 0, 18, 0);
+    EXPECT_TRUE(m_dlg.SaveAtSessionEnd());
+
+    EXPECT_TRUE(m_messages.m_shown.empty());
+    EXPECT_FALSE(m_dlg.IsModified());
+    EXPECT_NE(TimeCardFile().find("\r\n2008/07/02\t09:00\t18:00\t"), std::string::npos) << TimeCardFile();
+    EXPECT_EQ(ReadTestFile(m_temp / "data\\200807.tsv.001.bak"), before);
+}
+
+TEST_F(TimeCardDlgTest, SessionEndWhoseSaveFailsReportsItAndKeepsTheChanges)
+{
+    OpenAndLoad();
+    ApplyTimes(1, 9, 0, 18, 0);
+    ASSERT_TRUE(CreateFolder(m_temp / "data\\200807.tsv.tmp"));
+    EXPECT_FALSE(m_dlg.SaveAtSessionEnd());
+    EXPECT_TRUE(m_dlg.IsModified());
+}
+
 TEST_F(TimeCardDlgTest, DiscardAsksAndReloadsOnOk)
 {
     OpenAndLoad();

@@ -12,6 +12,9 @@ public:
     CTimeCardDlgWin32(CProfileStore& profile, IMessageBox& messages, const IClock& clock, CFaultGuard& guard);
     ~CTimeCardDlgWin32() override;
 
+    bool HasUnsavedChanges() const override { return m_dlg.IsModified(); }
+    bool SaveAtSessionEnd() override { return m_dlg.SaveAtSessionEnd(); }
+
 protected:
     bool OnInitDialog() override;
     bool OnControlEvent(int id, ControlEvent event) override;
