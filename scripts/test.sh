@@ -32,4 +32,6 @@ echo "== Windows build (MinGW-w64)"
 echo "== Windows tests under Wine"
 trap '"$root/scripts/wine-session" stop "$build/windows"' EXIT
 "$root/scripts/wine-session" start "$build/windows"
-ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
+# A test that hangs (a Wine process left holding its output open) fails after ten minutes instead of
+# holding the run; the slowest test lets about three minutes of real time pass.
+ctest --test-dir "$build/windows" --output-on-failure -j "$jobs" --timeout 600

@@ -223,6 +223,43 @@ TEST_F(TarveloProgramTest, SamplesTakenWhileTheRecordFolderIsMissingAreWrittenIn
     EXPECT_EQ(ReadRecordedMinutes(recordFolder, m_started), minutes) << "nothing was left to write at the exit";
 }
 
+// Another program holds the INI without sharing while Tarvelo starts and takes its first sample.
+// The sample must not go beside the executable, and no default may be written over the settings;
+// once the INI can be read again, 終了's last try writes the kept sample into the stored folder.
+// Nothing outside shows when the first sample has been tried: the INI is held for a few seconds,
+// which is longer than that try (about a second of reads, a second's wait, again a second).
+TEST_F(TarveloProgramTest, IniHeldAtStartRecordsNowhereElseAndTheKeptSampleReachesTheStoredFolder)
+{
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    const std::string recordFolder = folder.Path() + "\\record";
+    ASSERT_TRUE(CreateDirectoryA(recordFolder.c_str(), nullptr));
+    const std::string iniPath = program.InFolder("Tarvelo.ini");
+    const std::string ini = "[SETTING]\r\nRECORD_PATH=" + recordFolder + "\r\nINTERVAL=5\r\n";
+    ASSERT_TRUE(ReplaceFileContents(iniPath, ini));
+    const HANDLE held =
+        CreateFileA(iniPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    GetLocalTime(&m_started);
+    const bool started = program.StartAndWaitForWindow();
+    Sleep(5000);
+    CloseHandle(held);
+    ASSERT_TRUE(started);
+    EXPECT_FALSE(Exists(program.InFolder("data"))) << "a sample went beside the executable";
+    EXPECT_TRUE(ReadRecordedMinutes(recordFolder, m_started).empty());
+
+    ASSERT_TRUE(SendWithDeadline(program.FindMainWindow(), WM_COMMAND, ID_MENU_EXIT, 0));
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.WaitForExit(exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    const std::vector<int> minutes = ReadRecordedMinutes(recordFolder, m_started);
+    ASSERT_EQ(minutes.size(), 1u) << "the first sample, kept while the INI could not be read";
+    EXPECT_LE(minutes[0] - MinuteOfDay(m_started), 1) << "it keeps the time it was taken";
+    EXPECT_FALSE(Exists(program.InFolder("data")));
+    EXPECT_EQ(ReadFileBytes(iniPath).rfind(ini, 0), 0u) << "the stored settings stay as they were";
+}
+
 TEST_F(TarveloProgramTest, SampleTakenWhileAScreenSaverRunsCarriesS)
 {
     CTempFolder folder;
