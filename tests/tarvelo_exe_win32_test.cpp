@@ -277,6 +277,20 @@ TEST_F(TarveloProgramTest, SampleTakenWhileAProgramRunsFromAScriptsFolderCarries
     ExpectOneRecord(log, 'A');
 }
 
+// Sends the program's main window the session change that Windows sends at a lock or unlock.
+bool SendSessionChange(const CProgramDriver& program, WPARAM reason)
+{
+    DWORD session = 0;
+    return ProcessIdToSessionId(program.ProcessId(), &session) &&
+           SendWithDeadline(program.FindMainWindow(), WM_WTSSESSION_CHANGE, reason, session);
+}
+
+// Sends the program's main window a power event: going to sleep, or waking up.
+bool SendPowerEvent(const CProgramDriver& program, WPARAM event)
+{
+    return SendWithDeadline(program.FindMainWindow(), WM_POWERBROADCAST, event, 0);
+}
+
 // Each report asks for a sample at once: the program records every five minutes, and the test
 // is over within seconds. The lock's own sample carries the state just before it, A; the next,
 // the suspend's, the locked state, S; the unlock, still asleep, S again; the wake-up A; the display
@@ -286,21 +300,18 @@ TEST_F(TarveloProgramTest, LockedSessionAndDarkDisplayGiveTheFollowingSamplesS)
     CTempFolder folder;
     CProgramDriver program(folder.Path());
     ASSERT_NO_FATAL_FAILURE(StartAfterAScreenSaver(program));
-    const HWND window = program.FindMainWindow();
-    DWORD session = 0;
-    ProcessIdToSessionId(program.ProcessId(), &session);
 
-    ASSERT_TRUE(SendWithDeadline(window, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, session));
+    ASSERT_TRUE(SendSessionChange(program, WTS_SESSION_LOCK));
     EXPECT_EQ(WaitForLetterRuns(program, "SA"), "SA") << "locked";
-    ASSERT_TRUE(SendWithDeadline(window, WM_POWERBROADCAST, PBT_APMSUSPEND, 0));
+    ASSERT_TRUE(SendPowerEvent(program, PBT_APMSUSPEND));
     EXPECT_EQ(WaitForLetterRuns(program, "SAS"), "SAS") << "suspended while locked";
-    ASSERT_TRUE(SendWithDeadline(window, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, session));
-    ASSERT_TRUE(SendWithDeadline(window, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0));
+    ASSERT_TRUE(SendSessionChange(program, WTS_SESSION_UNLOCK));
+    ASSERT_TRUE(SendPowerEvent(program, PBT_APMRESUMEAUTOMATIC));
     EXPECT_EQ(WaitForLetterRuns(program, "SASA"), "SASA") << "unlocked and awake";
 
-    ASSERT_TRUE(SendDisplayState(window, 0));
+    ASSERT_TRUE(SendDisplayState(program.FindMainWindow(), 0));
     EXPECT_EQ(WaitForLetterRuns(program, "SASAS"), "SASAS") << "unlocked, display off";
-    ASSERT_TRUE(SendDisplayState(window, 2));
+    ASSERT_TRUE(SendDisplayState(program.FindMainWindow(), 2));
     EXPECT_EQ(WaitForLetterRuns(program, "SASASA"), "SASASA") << "unlocked, display dimmed";
 }
 
@@ -311,16 +322,13 @@ TEST_F(TarveloProgramTest, SuspendAndUnlockWriteASampleAtOnce)
     CTempFolder folder;
     CProgramDriver program(folder.Path());
     ASSERT_NO_FATAL_FAILURE(StartAfterAScreenSaver(program));
-    const HWND window = program.FindMainWindow();
-    DWORD session = 0;
-    ProcessIdToSessionId(program.ProcessId(), &session);
 
-    ASSERT_TRUE(SendWithDeadline(window, WM_POWERBROADCAST, PBT_APMSUSPEND, 0));
+    ASSERT_TRUE(SendPowerEvent(program, PBT_APMSUSPEND));
     EXPECT_EQ(WaitForLetterRuns(program, "SA"), "SA") << "suspended";
-    ASSERT_TRUE(SendWithDeadline(window, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, session));
+    ASSERT_TRUE(SendSessionChange(program, WTS_SESSION_LOCK));
     EXPECT_EQ(WaitForLetterRuns(program, "SAS"), "SAS") << "locked while asleep";
-    ASSERT_TRUE(SendWithDeadline(window, WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0));
-    ASSERT_TRUE(SendWithDeadline(window, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, session));
+    ASSERT_TRUE(SendPowerEvent(program, PBT_APMRESUMESUSPEND));
+    ASSERT_TRUE(SendSessionChange(program, WTS_SESSION_UNLOCK));
     EXPECT_EQ(WaitForLetterRuns(program, "SASA"), "SASA") << "awake and unlocked";
 }
 
