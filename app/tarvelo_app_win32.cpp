@@ -21,7 +21,7 @@ void ShowProgramMessage(const char* text, IMessageBox::Icon icon)
 CTarveloApp::CTarveloApp()
     : m_profile(MakeProfilePath(GetExecutablePath())),
       m_mainWnd(m_profile, m_clock, m_guard, m_awayState),
-      m_recordingContext{m_profile, m_mainWnd, m_awayState, m_writer, m_stopEvent, m_clock}
+      m_recordingContext{m_profile, m_mainWnd, m_awayState, m_writer, m_recordingWait, m_clock, m_awayState}
 {
 }
 
@@ -72,7 +72,7 @@ void CTarveloApp::StartRecording()
 
 bool CTarveloApp::StopRecording()
 {
-    m_stopEvent.Stop();
+    m_recordingWait.Stop();
     if (!m_recordingThread.joinable())
         return true;
     if (m_recordingEnded.wait_for(kRecordingStopLimit) != std::future_status::ready)

@@ -11,7 +11,7 @@
 #include "recording/away_state.h"
 #include "recording/recording_loop.h"
 #include "recording/screen_saver.h"
-#include "recording/stop_event_win32.h"
+#include "recording/recording_wait_win32.h"
 #include "storage/profile_store.h"
 #include "tray/main_wnd_win32.h"
 
@@ -44,13 +44,14 @@ private:
     CProfileStore m_profile;  // the INI file beside the executable
     CSystemClock m_clock;
     CFaultGuard m_guard{*this};
-    // The samples' letter: S for a screen saver, a locked session or a dark display; the main
-    // window reports the last two.
+    // Wakes the recording thread for the day's edges and stops it at the end.
+    CRecordingWait m_recordingWait;
+    // The samples' letter: S for a screen saver, a locked session, a dark display or sleep; the
+    // main window reports the last three, and the edges of the user's day.
     CScreenSaverDetector m_screenSaver;
-    CAwayState m_awayState{m_screenSaver};
+    CAwayState m_awayState{m_screenSaver, m_recordingWait};
     CMainWnd m_mainWnd;
     CActivityWriter m_writer;
-    CStopEvent m_stopEvent;
     RecordingContext m_recordingContext;
     std::thread m_recordingThread;
     std::future<void> m_recordingEnded;  // ready when the thread's body has returned

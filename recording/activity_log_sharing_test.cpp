@@ -67,15 +67,16 @@ class CSteppingWait : public IRecordingWait {
 public:
     explicit CSteppingWait(CFixedClock& clock) : m_clock(clock) {}
 
-    bool Wait(unsigned milliseconds) override
+    WaitEnd Wait(unsigned milliseconds) override
     {
         if (milliseconds < 60000) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
-            return true;
+            return WaitEnd::Elapsed;
         }
         m_clock.Set(GetCycleTime(++m_nCycles));
-        return m_nCycles < kCycles;
+        return m_nCycles < kCycles ? WaitEnd::Elapsed : WaitEnd::Stopped;
     }
+    void Wake() override {}  // no edges are reported here
 
 private:
     CFixedClock& m_clock;
@@ -116,7 +117,8 @@ TEST(ActivityLogSharing, NoLineLostOrTornWhileTheTimeCardReadsTheMonth)
     CFixedClock clock(GetCycleTime(0));
     CReportingWriter writer;
     CSteppingWait wait(clock);
-    RecordingContext context{profile, window, detector, writer, wait, clock};
+    CNoDayEdges edges;
+    RecordingContext context{profile, window, detector, writer, wait, clock, edges};
 
     std::atomic<bool> recordingDone{false};
     std::vector<SeenDay> seen;

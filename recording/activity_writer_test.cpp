@@ -25,7 +25,7 @@ protected:
     void RunUntilWait(size_t stopAt)
     {
         m_wait.m_nStopAt = stopAt;
-        RecordingContext context{m_profile, m_window, m_detector, m_writer, m_wait, m_clock};
+        RecordingContext context{m_profile, m_window, m_detector, m_writer, m_wait, m_clock, m_edges};
         EXPECT_EQ(RecordingThreadProc(context), 0u);
     }
 
@@ -45,6 +45,7 @@ protected:
     CFixedClock m_clock{{2008, 5, 31, 23, 40, 0}};
     CActivityWriter m_writer;
     CFakeRecordingWait m_wait{m_journal};
+    CNoDayEdges m_edges;
 };
 
 }  // namespace

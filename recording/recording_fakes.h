@@ -87,19 +87,26 @@ private:
 };
 
 // Returns at once. m_onWait runs during each wait (numbered 1, 2, ...), standing for what happens
-// meanwhile; wait number m_nStopAt says that the program is ending.
+// meanwhile; wait number m_nStopAt says that the program is ending. A Wake, during a wait or
+// before it, ends that wait as woken, as the system's event does.
 class CFakeRecordingWait : public IRecordingWait {
 public:
     explicit CFakeRecordingWait(RecordingJournal& journal) : m_journal(journal) {}
 
-    bool Wait(unsigned milliseconds) override
+    WaitEnd Wait(unsigned milliseconds) override
     {
         m_journal.push_back("wait " + std::to_string(milliseconds));
         ++m_nWaits;
         if (m_onWait)
             m_onWait(m_nWaits);
-        return m_nWaits < m_nStopAt;
+        if (m_nWaits >= m_nStopAt)
+            return WaitEnd::Stopped;
+        if (!m_bWoken)
+            return WaitEnd::Elapsed;
+        m_bWoken = false;
+        return WaitEnd::Woken;
     }
+    void Wake() override { m_bWoken = true; }
 
     size_t m_nStopAt = 1;
     std::function<void(size_t waitNumber)> m_onWait;
@@ -107,4 +114,12 @@ public:
 private:
     RecordingJournal& m_journal;
     size_t m_nWaits = 0;
+    bool m_bWoken = false;
+};
+
+// For the tests of the interval samples: the user never comes or goes.
+class CNoDayEdges : public IDayEdges {
+public:
+    std::vector<char> TakeEdgeLetters() override { return {}; }
+    void OnEdgeSamplesTaken() override {}
 };

@@ -26,10 +26,17 @@ unsigned GetWaitMilliseconds(int interval)
     return static_cast<unsigned>(minutes) * kMillisecondsPerMinute;
 }
 
-ActivitySample TakeNewSample(RecordingContext& context)
+// A sample's letter as the user's state is now: for every interval sample, and for its retry.
+char ReadStateLetter(RecordingContext& context)
 {
-    const char letter = context.detector.IsScreenSaverRunning() ? 'S' : 'A';
-    return {context.clock.Now(), letter};
+    return context.detector.IsScreenSaverRunning() ? 'S' : 'A';
+}
+
+// Two samples that would give the same line of the same day's log.
+bool IsSameLine(const ActivitySample& a, const ActivitySample& b)
+{
+    return a.stateLetter == b.stateLetter && a.time.year == b.time.year && a.time.month == b.time.month &&
+           a.time.day == b.time.day && a.time.hour == b.time.hour && a.time.minute == b.time.minute;
 }
 
 // The record folder, read anew until it is known. Nothing while the INI cannot be read: a guess
@@ -53,6 +60,7 @@ struct RecordingState {
     int interval = 0;
     CKeptSamples kept;
     bool bFailing = false;  // the icon shows the error state
+    std::optional<ActivitySample> lastSample;  // written or kept
 };
 
 void ReadSettingsUntilKnown(CProfileStore& profile, RecordingState& state)
@@ -94,18 +102,19 @@ void OnKept(RecordingContext& context, RecordingState& state, const ActivitySamp
     context.window.ShowRecordingFailed(sample.time);
 }
 
-// One sample, and after a failed append one more with a fresh state a second later; that one is
-// kept when it fails too. False when the program is ending: a sample not yet written is then kept
-// for the last try.
-bool TakeSample(RecordingContext& context, RecordingState& state)
+// Writes the sample, and after a failed append one more a second later with a fresh time and the
+// letter the given function reads then; that one is kept when it fails too. The sample is left
+// as the one written or kept. False when the program is ending: a sample not yet written is then
+// kept for the last try.
+template <typename ReadLetter>
+bool WriteOrKeep(RecordingContext& context, RecordingState& state, ActivitySample& sample, ReadLetter readLetter)
 {
-    ActivitySample sample = TakeNewSample(context);
     if (!WriteInOrder(context, state, sample)) {
-        if (!context.wait.Wait(kRetryDelayMilliseconds)) {
+        if (context.wait.Wait(kRetryDelayMilliseconds) == WaitEnd::Stopped) {
             state.kept.Keep(sample);
             return false;
         }
-        sample = TakeNewSample(context);
+        sample = {context.clock.Now(), readLetter()};
         if (!WriteInOrder(context, state, sample)) {
             OnKept(context, state, sample);
             return true;
@@ -113,6 +122,39 @@ bool TakeSample(RecordingContext& context, RecordingState& state)
     }
     OnWritten(context, state);
     return true;
+}
+
+template <typename ReadLetter>
+bool TakeSample(RecordingContext& context, RecordingState& state, ReadLetter readLetter)
+{
+    ActivitySample sample{context.clock.Now(), readLetter()};
+    const bool running = WriteOrKeep(context, state, sample, readLetter);
+    state.lastSample = sample;
+    return running;
+}
+
+// The interval's sample; its retry reads the state anew, so that a screen saver that started in
+// the retry's second shows.
+bool TakeIntervalSample(RecordingContext& context, RecordingState& state)
+{
+    return TakeSample(context, state, [&] { return ReadStateLetter(context); });
+}
+
+// The samples for the user's comings and goings reported since the last ones, in order. Each
+// keeps the letter of its event, also for a retry. One that would give the last line again is
+// left out: a wake-up reported twice, or a lock in the minute of the sample before it.
+bool TakeEdgeSamples(RecordingContext& context, RecordingState& state)
+{
+    bool bRunning = true;
+    for (const char letter : context.edges.TakeEdgeLetters()) {
+        if (state.lastSample && IsSameLine(*state.lastSample, {context.clock.Now(), letter}))
+            continue;
+        bRunning = TakeSample(context, state, [letter] { return letter; });
+        if (!bRunning)
+            break;
+    }
+    context.edges.OnEdgeSamplesTaken();
+    return bRunning;
 }
 
 }  // namespace
@@ -124,7 +166,18 @@ unsigned RecordingThreadProc(RecordingContext& context)
     RecordingState state;
     ReadSettingsUntilKnown(context.profile, state);
     context.window.ClearSettingsChanged();
-    while (TakeSample(context, state) && context.wait.Wait(GetWaitMilliseconds(state.interval))) {
+    WaitEnd waitEnd = WaitEnd::Elapsed;  // the first sample at once
+    for (;;) {
+        if (waitEnd == WaitEnd::Elapsed && !TakeIntervalSample(context, state))
+            break;
+        // Also what was reported while an interval sample waited for its retry.
+        if (!TakeEdgeSamples(context, state))
+            break;
+        // One wait per interval, ended early only by an edge: the next sample comes a full
+        // interval after the last one, whichever it was.
+        waitEnd = context.wait.Wait(GetWaitMilliseconds(state.interval));
+        if (waitEnd == WaitEnd::Stopped)
+            break;
         // The flag is left set, so from the first saved settings on every cycle reads the
         // interval anew; a change takes effect after the wait that was running when it was made.
         if (context.window.IsSettingsChanged())

@@ -1,6 +1,7 @@
-// The recording thread: one sample per interval for as long as the program runs. Each sample asks
-// whether a screen saver runs and appends the time and the state letter to the day's activity
-// log; a failed append is retried once after a second. A sample that still cannot be written is
+// The recording thread: one sample per interval for as long as the program runs, and one at once
+// when the user comes or goes (the day's edges), so that the first and last A of a day fall on
+// the minute. Each sample asks whether the user is away and appends the time and the state
+// letter to the day's activity log; a failed append is retried once after a second. A sample that still cannot be written is
 // kept in memory and written, with its own time, before the next one that can be: the first
 // failure of a streak shows an error balloon, and the tray icon shows the error state until the
 // kept samples are written. Everything the loop touches comes through the small interfaces below,
@@ -8,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/local_time.h"
 #include "recording/activity_log.h"
@@ -39,11 +41,30 @@ public:
     virtual bool WriteActivityRecord(const std::string& recordFolder, const ActivitySample& sample) = 0;
 };
 
-// Waits between samples. Returns false when the program is ending: the loop then returns at once.
+// Why a wait between samples ended.
+enum class WaitEnd {
+    Elapsed,  // the full time passed
+    Woken,    // another thread called Wake
+    Stopped,  // the program is ending: the loop returns at once
+};
+
 class IRecordingWait {
 public:
     virtual ~IRecordingWait() = default;
-    virtual bool Wait(unsigned milliseconds) = 0;
+    virtual WaitEnd Wait(unsigned milliseconds) = 0;
+    // From another thread: ends the running wait, or else the next one, with Woken.
+    virtual void Wake() = 0;
+};
+
+// The samples at the day's edges. The tray window's thread reports that the user came or went and
+// wakes the wait; each report's letter is settled when the loop takes it.
+class IDayEdges {
+public:
+    virtual ~IDayEdges() = default;
+    // The letters of the samples reported since the last call, oldest first.
+    virtual std::vector<char> TakeEdgeLetters() = 0;
+    // The samples of the letters taken last are written, or kept when they could not be.
+    virtual void OnEdgeSamplesTaken() = 0;
 };
 
 struct RecordingContext {
@@ -53,12 +74,15 @@ struct RecordingContext {
     IActivityWriter& writer;
     IRecordingWait& wait;
     const IClock& clock;  // the time each sample is taken
+    IDayEdges& edges;
 };
 
 // The thread's body. Takes the first sample at once, then one per interval until the wait says
-// the program is ending; then tries once more to write the kept samples and returns 0. The record
-// folder is read once, at the start, or until it is known when the INI cannot be read (samples
-// are kept meanwhile); the interval again after every wait once the settings have changed.
+// the program is ending. An edge sample is taken as soon as it is reported, and the next sample
+// follows it a full interval later; one that would repeat the last sample's minute and letter is
+// not written again. At the end the loop tries once more to write the kept samples and returns 0.
+// The record folder is read once, at the start, or until it is known when the INI cannot be read
+// (samples are kept meanwhile); the interval again after every wait once the settings have changed.
 unsigned RecordingThreadProc(RecordingContext& context);
 
 // Copies the folder with its terminator into the path buffer. False, with the buffer untouched,

@@ -29,7 +29,7 @@ protected:
     void RunUntilWait(size_t stopAt)
     {
         m_wait.m_nStopAt = stopAt;
-        RecordingContext context{m_profile, m_window, m_detector, m_writer, m_wait, m_clock};
+        RecordingContext context{m_profile, m_window, m_detector, m_writer, m_wait, m_clock, m_edges};
         EXPECT_EQ(RecordingThreadProc(context), 0u);
     }
 
@@ -50,6 +50,7 @@ protected:
     CFakeScreenSaverDetector m_detector;
     CFakeActivityWriter m_writer{m_journal};
     CFakeRecordingWait m_wait{m_journal};
+    CNoDayEdges m_edges;
     CFixedClock m_clock{{2008, 5, 31, 23, 50, 0}};
     size_t m_nCycles = 0;
 };

@@ -74,6 +74,8 @@ echo "Tarvelo.exe less minimal_tray_window.exe: $((tarvelo_ws - minimal_tray_ws)
 echo "== waits of the recording thread per interval"
 # The loop's native test with fakes holds the whole course of three cycles to: write, wait for
 # the interval; nothing else is waited for unless an append fails (then one 1 s wait before the retry).
+# A lock, sleep or the display ends the wait early for the edge's sample; the next wait is again
+# a whole interval (EdgeSamplesTest.EdgeSampleIsTakenAtOnceAndTheNextFollowsAFullIntervalAfterIt).
 if "$build/native/tarvelo_tests" --gtest_filter='RecordingLoopTest.FirstSampleAtOnceThenOneWaitPerInterval' \
   >/dev/null; then
   echo "1 wait per interval, none between samples (RecordingLoopTest.FirstSampleAtOnceThenOneWaitPerInterval passes)"

@@ -80,24 +80,46 @@ protected:
         return log;
     }
 
-    // The state letter of record number n (1, 2, ...) in the program's folder, waiting for it
-    // for up to 90 s; 0 when it does not come. Records from the start's day on, should midnight
-    // pass meanwhile.
-    char WaitForRecordLetter(const CProgramDriver& program, size_t n)
+    // The letters of the program's records in its folder, each run of one letter given once, from
+    // the start's day on: an edge sample that would repeat the line before it is written only
+    // when the minute has changed meanwhile.
+    std::string ReadLetterRuns(const CProgramDriver& program) const
     {
         constexpr size_t kLineSize = 7;  // HHMM, the letter, CR LF
-        std::string log;
-        const auto readRecords = [&] {
-            SYSTEMTIME now;
-            GetLocalTime(&now);
-            log = ReadFileBytes(LogPathOn(program.Folder(), m_started));
-            if (now.wDay != m_started.wDay)
-                log += ReadFileBytes(LogPathOn(program.Folder(), now));
-            return log.size() >= n * kLineSize;
-        };
-        for (int i = 0; i < 3 && !readRecords(); ++i)
-            WaitUntil(readRecords);
-        return log.size() >= n * kLineSize ? log[(n - 1) * kLineSize + 4] : 0;
+        SYSTEMTIME now;
+        GetLocalTime(&now);
+        std::string log = ReadFileBytes(LogPathOn(program.Folder(), m_started));
+        if (now.wDay != m_started.wDay)
+            log += ReadFileBytes(LogPathOn(program.Folder(), now));
+        std::string runs;
+        for (size_t at = 4; at < log.size(); at += kLineSize) {
+            if (runs.empty() || runs.back() != log[at])
+                runs += log[at];
+        }
+        return runs;
+    }
+
+    // Waits until the runs of letters are those expected; returns the last ones read.
+    std::string WaitForLetterRuns(const CProgramDriver& program, const std::string& expected) const
+    {
+        std::string runs;
+        WaitUntil([&] { return (runs = ReadLetterRuns(program)) == expected; });
+        return runs;
+    }
+
+    // Starts the program while a screen saver runs, so that its first line is S, and ends the
+    // saver: the sample at an edge that carries A then shows as a line of its own, whatever the
+    // minute.
+    void StartAfterAScreenSaver(CProgramDriver& program)
+    {
+        CTempFolder saverFolder;
+        {
+            CProgramDriver saver(saverFolder.Path(), "screen_saver_helper.exe", "SAVER.SCR");
+            ASSERT_TRUE(saver.Start());
+            ASSERT_TRUE(WaitUntil([] { return CScreenSaverDetector().IsScreenSaverRunning(); }));
+            ASSERT_EQ(StartAndWaitForFirstRecord(program).substr(4), "S\r\n");
+        }
+        ASSERT_TRUE(WaitUntil([] { return !CScreenSaverDetector().IsScreenSaverRunning(); }));
     }
 
     // Starts the program in its folder and waits for its window and its first record.
@@ -292,29 +314,77 @@ TEST_F(TarveloProgramTest, SampleTakenWhileAProgramRunsFromAScriptsFolderCarries
     ExpectOneRecord(log, 'A');
 }
 
-// Each report shows in the sample that follows it: the program records every minute here, and
-// each step waits for the next line. The unlock shows in the last line, once the display is no
-// longer off.
+// Sends the program's main window the session change that Windows sends at a lock or unlock.
+bool SendSessionChange(const CProgramDriver& program, WPARAM reason)
+{
+    DWORD session = 0;
+    return ProcessIdToSessionId(program.ProcessId(), &session) &&
+           SendWithDeadline(program.FindMainWindow(), WM_WTSSESSION_CHANGE, reason, session);
+}
+
+// Sends the program's main window a power event: going to sleep, or waking up.
+bool SendPowerEvent(const CProgramDriver& program, WPARAM event)
+{
+    return SendWithDeadline(program.FindMainWindow(), WM_POWERBROADCAST, event, 0);
+}
+
+// Each report asks for a sample at once: the program records every five minutes, and the test
+// is over within seconds. The lock's own sample carries the state just before it, A; the next,
+// the suspend's, the locked state, S; the unlock, still asleep, S again; the wake-up A; the display
+// turning off S; and the dimmed display, still in use, A.
 TEST_F(TarveloProgramTest, LockedSessionAndDarkDisplayGiveTheFollowingSamplesS)
 {
     CTempFolder folder;
     CProgramDriver program(folder.Path());
-    ASSERT_TRUE(ReplaceFileContents(program.InFolder("Tarvelo.ini"),
-                                    "[SETTING]\r\nRECORD_PATH=" + folder.Path() + "\r\nINTERVAL=1\r\n"));
-    ASSERT_EQ(StartAndWaitForFirstRecord(program).substr(4), "A\r\n");
+    ASSERT_NO_FATAL_FAILURE(StartAfterAScreenSaver(program));
+
+    ASSERT_TRUE(SendSessionChange(program, WTS_SESSION_LOCK));
+    EXPECT_EQ(WaitForLetterRuns(program, "SA"), "SA") << "locked";
+    ASSERT_TRUE(SendPowerEvent(program, PBT_APMSUSPEND));
+    EXPECT_EQ(WaitForLetterRuns(program, "SAS"), "SAS") << "suspended while locked";
+    ASSERT_TRUE(SendSessionChange(program, WTS_SESSION_UNLOCK));
+    ASSERT_TRUE(SendPowerEvent(program, PBT_APMRESUMEAUTOMATIC));
+    EXPECT_EQ(WaitForLetterRuns(program, "SASA"), "SASA") << "unlocked and awake";
+
+    ASSERT_TRUE(SendDisplayState(program.FindMainWindow(), 0));
+    EXPECT_EQ(WaitForLetterRuns(program, "SASAS"), "SASAS") << "unlocked, display off";
+    ASSERT_TRUE(SendDisplayState(program.FindMainWindow(), 2));
+    EXPECT_EQ(WaitForLetterRuns(program, "SASASA"), "SASASA") << "unlocked, display dimmed";
+}
+
+// Going to sleep writes a sample with the state just before, A; a lock while asleep then gives S;
+// the wake-up to the locked session S again; the unlock A.
+TEST_F(TarveloProgramTest, SuspendAndUnlockWriteASampleAtOnce)
+{
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(StartAfterAScreenSaver(program));
+
+    ASSERT_TRUE(SendPowerEvent(program, PBT_APMSUSPEND));
+    EXPECT_EQ(WaitForLetterRuns(program, "SA"), "SA") << "suspended";
+    ASSERT_TRUE(SendSessionChange(program, WTS_SESSION_LOCK));
+    EXPECT_EQ(WaitForLetterRuns(program, "SAS"), "SAS") << "locked while asleep";
+    ASSERT_TRUE(SendPowerEvent(program, PBT_APMRESUMESUSPEND));
+    ASSERT_TRUE(SendSessionChange(program, WTS_SESSION_UNLOCK));
+    EXPECT_EQ(WaitForLetterRuns(program, "SASA"), "SASA") << "awake and unlocked";
+}
+
+// Windows may end the process as soon as WM_ENDSESSION is answered: the sample is in the log by
+// then. The program, which Wine lets run on, still ends normally afterwards.
+TEST_F(TarveloProgramTest, SessionEndWritesASampleBeforeItsMessageIsAnswered)
+{
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(StartAfterAScreenSaver(program));
     const HWND window = program.FindMainWindow();
-    DWORD session = 0;
-    ProcessIdToSessionId(program.ProcessId(), &session);
 
-    ASSERT_TRUE(SendWithDeadline(window, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, session));
-    EXPECT_EQ(WaitForRecordLetter(program, 2), 'S') << "locked";
+    ASSERT_TRUE(SendWithDeadline(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF));
+    EXPECT_EQ(ReadLetterRuns(program), "SA");
 
-    ASSERT_TRUE(SendWithDeadline(window, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, session));
-    ASSERT_TRUE(SendDisplayState(window, 0));
-    EXPECT_EQ(WaitForRecordLetter(program, 3), 'S') << "unlocked, display off";
-
-    ASSERT_TRUE(SendDisplayState(window, 2));
-    EXPECT_EQ(WaitForRecordLetter(program, 4), 'A') << "unlocked, display dimmed";
+    ASSERT_TRUE(SendWithDeadline(window, WM_COMMAND, ID_MENU_EXIT, 0));
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.WaitForExit(exitCode));
+    EXPECT_EQ(exitCode, 0u);
 }
 
 // Starts the copy and expects it to say that another runs, to end with -1 once the box is

@@ -1,5 +1,6 @@
 #include "tray/away_notifications_win32.h"
 
+#include <chrono>
 #include <cstring>
 
 #include <wtsapi32.h>
@@ -11,6 +12,10 @@ namespace {
 // and the structure, so only the fields read here are declared.
 constexpr WTS_INFO_CLASS kSessionInfoEx = static_cast<WTS_INFO_CLASS>(25);
 constexpr LONG kSessionStateLock = 0;
+
+// How long the end of the session waits for its sample: the retry after a failed append fits,
+// a record folder that hangs does not hold the session's end.
+constexpr std::chrono::seconds kSessionEndSampleLimit{3};
 
 struct SessionInfoExHead {
     DWORD Level;
@@ -61,9 +66,35 @@ void CAwayNotifications::Unregister()
 void CAwayNotifications::OnSessionChange(WPARAM reason)
 {
     if (reason == WTS_SESSION_LOCK)
-        m_away.SetSessionLocked(true);
+        m_away.OnSessionLock();
     else if (reason == WTS_SESSION_UNLOCK)
-        m_away.SetSessionLocked(false);
+        m_away.OnSessionUnlock();
+}
+
+void CAwayNotifications::OnPowerBroadcast(WPARAM event, LPARAM data)
+{
+    switch (event) {
+    case PBT_APMSUSPEND:
+        m_away.OnSuspend();
+        break;
+    // "PBT_APMRESUMEAUTOMATIC event": sent at every wake-up; PBT_APMRESUMESUSPEND follows when
+    // the user woke the computer. The second sample, in the same minute, is not written again.
+    case PBT_APMRESUMEAUTOMATIC:
+    case PBT_APMRESUMESUSPEND:
+        m_away.OnResume();
+        break;
+    case PBT_POWERSETTINGCHANGE:
+        OnPowerSettingChange(data);
+        break;
+    default:
+        break;
+    }
+}
+
+void CAwayNotifications::OnSessionEnd()
+{
+    m_away.OnSessionEnd();
+    m_away.WaitForEdgeSamples(kSessionEndSampleLimit);
 }
 
 void CAwayNotifications::OnPowerSettingChange(LPARAM setting)
@@ -74,5 +105,5 @@ void CAwayNotifications::OnPowerSettingChange(LPARAM setting)
         return;
     DWORD value = 0;
     std::memcpy(&value, power->Data, sizeof value);
-    m_away.SetDisplayState(ToDisplayState(value));
+    m_away.OnDisplayState(ToDisplayState(value));
 }

@@ -361,8 +361,7 @@ LRESULT CMainWnd::OnQueryEndSession(WPARAM, LPARAM)
 
 LRESULT CMainWnd::OnPowerBroadcast(WPARAM event, LPARAM data)
 {
-    if (event == PBT_POWERSETTINGCHANGE)
-        m_awayNotifications.OnPowerSettingChange(data);
+    m_awayNotifications.OnPowerBroadcast(event, data);
     return TRUE;
 }
 
@@ -372,6 +371,9 @@ void CMainWnd::OnEndSession(bool bEnding)
     // without answering: what the user applied is saved, the previous file kept beside it.
     if (bEnding && m_pOpenDialog != nullptr)
         m_pOpenDialog->SaveAtSessionEnd();
+    // The user leaves: the day's last sample, written before the process may end.
+    if (bEnding)
+        m_awayNotifications.OnSessionEnd();
     ShutdownBlockReasonDestroy(m_hWnd);
 }
 

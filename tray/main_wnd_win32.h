@@ -1,7 +1,8 @@
 // The program's main window: never shown, it owns the notification-area icon, receives the icon's
 // mouse messages, carries the popup menu and owns the dialogs that the menu opens. The recording
 // thread reads its settings-changed flag and shows error balloons on its icon; the window reports
-// the session's lock and the display's state to the away state that the thread reads.
+// the session's lock, the display's state, sleep and the session's end to the away state that
+// the thread reads, and each of them asks the thread for a sample at once.
 #pragma once
 
 #include <windows.h>
