@@ -84,6 +84,9 @@ RunWords RepeatLine(const std::array<unsigned char, kLineBytes>& line)
 // Below the first byte over its limit nothing carries, and that byte shows a high bit either in
 // the sum or already in itself.
 const RunWords kLimitAdds = RepeatLine({0x76, 0x76, 0x7A, 0x76, 0x7F, 0x7F, 0x7F});
+// The line a run's lines must be, but for the letter; the letter's column, to be multiplied by it.
+const RunWords kLineWithoutLetter = RepeatLine({'0', '0', '0', '0', 0, '\r', '\n'});
+const RunWords kLetterColumn = RepeatLine({0, 0, 0, 0, 1, 0, 0});
 
 std::uint64_t ExceedLimit(const char* run, const RunWords& expected, size_t word)
 {
@@ -127,8 +130,11 @@ public:
         if (letter == '\n')
             return false;  // HHMM LF is a line of four characters
         if (letter != m_letter) {
+            // The letter changes a few times a day; written into the words without a byte store,
+            // which the next run's word loads would have to wait for.
             m_letter = letter;
-            m_expected = RepeatLine({'0', '0', '0', '0', static_cast<unsigned char>(letter), '\r', '\n'});
+            for (size_t word = 0; word < kRunWords; ++word)
+                m_expected[word] = kLineWithoutLetter[word] | kLetterColumn[word] * static_cast<unsigned char>(letter);
         }
         if (!IsRunOfRecords(run, m_expected, std::make_index_sequence<kRunWords>()))
             return false;
