@@ -104,18 +104,17 @@ bool IsRunOfRecords(const char* run, const RunWords& expected, std::index_sequen
     return (ExceedLimit(run, expected, Word) | ...) == 0;
 }
 
-template <size_t... Line>
-std::array<ClockKey, kRunLines> ReadRunKeys(const char* run, std::index_sequence<Line...>)
+ClockKey ReadRunKey(const char* run, size_t line)
 {
-    return {MakeClockKey(run + Line * kLineBytes)...};
+    return MakeClockKey(run + line * kLineBytes);
 }
 
 // Each time less its predecessor: the high bit of a difference is set only when a time goes back,
 // since both are below 0x80000000.
 template <size_t... Line>
-bool IsAscending(const std::array<ClockKey, kRunLines>& keys, std::index_sequence<Line...>)
+bool IsAscending(const char* run, std::index_sequence<Line...>)
 {
-    return (((keys[Line + 1] - keys[Line]) | ...) & 0x80000000u) == 0;
+    return (((ReadRunKey(run, Line + 1) - ReadRunKey(run, Line)) | ...) & 0x80000000u) == 0;
 }
 
 // Runs of eight records in the recorder's form that share their letter, as the day's runs of
@@ -138,13 +137,15 @@ public:
         }
         if (!IsRunOfRecords(run, m_expected, std::make_index_sequence<kRunWords>()))
             return false;
-        const std::array<ClockKey, kRunLines> keys = ReadRunKeys(run, std::make_index_sequence<kRunLines>());
-        ClockKey earliest = keys.front();
-        ClockKey latest = keys.back();
-        if (!IsAscending(keys, std::make_index_sequence<kRunLines - 1>())) {
+        ClockKey earliest = ReadRunKey(run, 0);
+        ClockKey latest = ReadRunKey(run, kRunLines - 1);
+        if (!IsAscending(run, std::make_index_sequence<kRunLines - 1>())) {
             // The clock was set back: the run's extremes one by one.
-            earliest = *std::min_element(keys.begin(), keys.end());
-            latest = *std::max_element(keys.begin(), keys.end());
+            for (size_t line = 0; line < kRunLines; ++line) {
+                const ClockKey key = ReadRunKey(run, line);
+                earliest = std::min(earliest, key);
+                latest = std::max(latest, key);
+            }
         }
         if ((latest >> 16) > kLatestHours)
             return false;
