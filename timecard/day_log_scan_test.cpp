@@ -2,23 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
 namespace {
 
-struct Times {
-    std::string startup, start, stop, end;
-    bool operator==(const Times& other) const
-    {
-        return startup == other.startup && start == other.start && stop == other.stop && end == other.end;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Times& t)
-{
-    return out << "{" << t.startup << ", " << t.start << ", " << t.stop << ", " << t.end << "}";
-}
+// startup, start, stop and end: the earliest and latest record, and of the active ones.
+using Times = std::array<std::string, 4>;
 
 std::string TextOf(ClockKey key)
 {
