@@ -7,14 +7,17 @@
 
 bool MakeSystemPath(const std::string& path, std::string& systemPath)
 {
+    // Code page 932 keeps ASCII as it is, and an ASCII path has no double-byte character whose
+    // second byte could be a backslash: most paths need neither the walk over characters nor the
+    // converter.
+    if (std::all_of(path.begin(), path.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+        systemPath = path;
+        std::replace(systemPath.begin(), systemPath.end(), '\\', '/');
+        return true;
+    }
     std::string slashed = path;
     for (size_t pos = 0; (pos = FindMultiByte(slashed, "\\", pos)) != std::string::npos; ++pos)
         slashed[pos] = '/';
-    // Code page 932 keeps ASCII as it is: most paths need no converter at all.
-    if (std::all_of(slashed.begin(), slashed.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
-        systemPath = std::move(slashed);
-        return true;
-    }
     std::string converted;
     if (!ConvertEncoding("UTF-8", "CP932", slashed, converted))
         return false;

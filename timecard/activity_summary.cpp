@@ -1,65 +1,12 @@
 #include "timecard/activity_summary.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 #include "platform/file_system.h"
 #include "platform/mbstring.h"
+#include "timecard/day_log_scan.h"
 
 namespace {
-
-// A clock time as one number whose order is the times' order: its four characters HHMM, the first
-// in the highest byte. A month holds tens of thousands of log lines, and comparing these needs no
-// arithmetic per line; the text of the cell is the number's bytes again.
-using ClockKey = std::uint32_t;
-constexpr ClockKey kNoTime = 0;  // below every clock time ("0000" is 0x30303030)
-constexpr ClockKey kNoEarliest = UINT32_MAX;
-
-// Four digits HHMM forming a clock time 00:00 to 23:59; kNoTime for anything else, a sign, a blank
-// or a colon among them: read as a number it would become a clock-in the user never made. The
-// four bytes are checked at once, each 0x30-0x39: its high half 3, and still 3 once 6 is added to
-// it (no byte carries into the next).
-ClockKey ReadClockKey(const char* text)
-{
-    std::uint32_t bytes;
-    std::memcpy(&bytes, text, sizeof bytes);
-    if ((bytes & 0xF0F0F0F0u) != 0x30303030u || ((bytes + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
-        return kNoTime;
-    const auto byte = [text](int i) { return static_cast<ClockKey>(static_cast<unsigned char>(text[i])); };
-    const ClockKey key = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-    // Hours up to "23", minutes up to "59".
-    if ((key >> 16) > 0x3233u || (key & 0xFFFFu) > 0x3539u)
-        return kNoTime;
-    return key;
-}
-
-// Steps over the line that starts at line, up to just after its LF. A record is a line of exactly
-// five characters once its LF or CR LF is removed, the first four a clock time: its key is
-// returned and letter is the fifth character. Any other line gives kNoTime.
-ClockKey ReadRecordLine(const char*& line, const char* logEnd, char& letter)
-{
-    // A line as the recorder writes it, a time, a letter and CR LF, is taken without a search.
-    if (logEnd - line >= 7 && line[5] == '\r' && line[6] == '\n' && line[4] != '\n') {
-        const ClockKey key = ReadClockKey(line);
-        if (key != kNoTime) {
-            letter = line[4];
-            line += 7;
-            return key;
-        }
-    }
-    const char* const start = line;
-    const void* newline = std::memchr(start, '\n', static_cast<size_t>(logEnd - start));
-    const char* const lineEnd = newline != nullptr ? static_cast<const char*>(newline) : logEnd;
-    size_t length = static_cast<size_t>(lineEnd - start);
-    if (newline != nullptr && length > 0 && lineEnd[-1] == '\r')
-        --length;  // CR LF ends a line as LF does
-    line = newline != nullptr ? lineEnd + 1 : logEnd;
-    if (length != 5)
-        return kNoTime;
-    letter = start[4];
-    return ReadClockKey(start);
-}
 
 void SetCell(char (&cell)[5], ClockKey key)
 {
@@ -124,33 +71,17 @@ bool CActivitySummary::ReadLogs()
     return true;
 }
 
-void CActivitySummary::SummarizeDay(int day, const std::string& log)
+void CActivitySummary::SummarizeDay(int day, std::string_view log)
 {
-    ClockKey earliest = kNoEarliest;
-    ClockKey latest = kNoTime;
-    ClockKey earliestActive = kNoEarliest;
-    ClockKey latestActive = kNoTime;
-    const char* const logEnd = log.data() + log.size();
-    char letter = 0;
-    for (const char* line = log.data(); line < logEnd;) {
-        const ClockKey key = ReadRecordLine(line, logEnd, letter);
-        if (key == kNoTime)
-            continue;
-        earliest = std::min(earliest, key);
-        latest = std::max(latest, key);
-        if (letter == 'A') {
-            earliestActive = std::min(earliestActive, key);
-            latestActive = std::max(latestActive, key);
-        }
-    }
-    if (latest == kNoTime)
+    const DayLogTimes times = ScanDayLog(log);
+    if (times.all.IsEmpty())
         return;
-    SetCell(m_startupHhmm[day], earliest);
-    if (latestActive != kNoTime) {
-        SetCell(m_startHhmm[day], earliestActive);
-        SetCell(m_stopHhmm[day], latestActive);
+    SetCell(m_startupHhmm[day], times.all.earliest);
+    if (!times.active.IsEmpty()) {
+        SetCell(m_startHhmm[day], times.active.earliest);
+        SetCell(m_stopHhmm[day], times.active.latest);
     }
-    SetCell(m_endHhmm[day], latest);
+    SetCell(m_endHhmm[day], times.all.latest);
 }
 
 std::string CActivitySummary::GetStartup(int day) const { return GetCell(m_startupHhmm, day); }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class CActivitySummary {
 public:
@@ -34,7 +35,7 @@ public:
 
 private:
     void ClearTimes();
-    void SummarizeDay(int day, const std::string& log);
+    void SummarizeDay(int day, std::string_view log);
 
     std::string m_folder;
     char m_startupHhmm[kDays][5];

@@ -1,5 +1,7 @@
 #include "timecard/field_text.h"
 
+#include <algorithm>
+
 #include "platform/mbstring.h"
 
 std::vector<std::string> SplitString(std::string_view text, std::string_view delimiter)
@@ -10,6 +12,9 @@ std::vector<std::string> SplitString(std::string_view text, std::string_view del
     std::string searched(text);
     searched += delimiter;
     std::vector<std::string> pieces;
+    // Every piece ends at an occurrence, which starts with the delimiter's first byte: one
+    // allocation for the list instead of one each time it fills up.
+    pieces.reserve(static_cast<size_t>(std::count(searched.begin(), searched.end(), delimiter.front())));
     // Each search starts at a character boundary, so it may take the rest of the text as a text
     // of its own instead of stepping over everything before it again: a long line of many
     // fields costs its length, not its length times its fields.

@@ -1,6 +1,7 @@
 #include "timecard/time_card_data.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "timecard/time_card_file.h"
@@ -107,13 +108,13 @@ bool CTimeCardData::ParseLine(int day, std::string_view line)
     if (static_cast<unsigned>(day) >= static_cast<unsigned>(kDays) || !ParseCardLine(line, parsed))
         return false;
     m_date[day].SetDateTime(parsed.year, parsed.month, parsed.day, 0, 0, 0);
-    m_clockIn[day] = parsed.texts[0];
-    m_clockOut[day] = parsed.texts[1];
-    m_startup[day] = parsed.texts[2];
-    m_start[day] = parsed.texts[3];
-    m_stop[day] = parsed.texts[4];
-    m_end[day] = parsed.texts[5];
-    m_remarks[day] = parsed.texts[6];
+    m_clockIn[day] = std::move(parsed.texts[0]);
+    m_clockOut[day] = std::move(parsed.texts[1]);
+    m_startup[day] = std::move(parsed.texts[2]);
+    m_start[day] = std::move(parsed.texts[3]);
+    m_stop[day] = std::move(parsed.texts[4]);
+    m_end[day] = std::move(parsed.texts[5]);
+    m_remarks[day] = std::move(parsed.texts[6]);
     return true;
 }
 

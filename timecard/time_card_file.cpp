@@ -1,6 +1,7 @@
 #include "timecard/time_card_file.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/atoi_text.h"
 #include "platform/file_system.h"
@@ -30,7 +31,7 @@ std::vector<std::string_view> SplitCardLines(std::string_view content)
 
 bool ParseCardLine(std::string_view line, TimeCardLine& result)
 {
-    const std::vector<std::string> fields = SplitString(line, "\t");
+    std::vector<std::string> fields = SplitString(line, "\t");
     if (fields.size() != kFieldCount)
         return false;
     const std::vector<std::string> date = SplitString(fields[0], "/");
@@ -40,7 +41,7 @@ bool ParseCardLine(std::string_view line, TimeCardLine& result)
     result.month = ReadAtoi(date[1]);
     result.day = ReadAtoi(date[2]);
     for (size_t text = 0; text < result.texts.size(); ++text)
-        result.texts[text] = fields[text + 1];
+        result.texts[text] = std::move(fields[text + 1]);
     return true;
 }
 

@@ -1,0 +1,189 @@
+#include "timecard/day_log_scan.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// The key of four characters, whatever they are.
+ClockKey MakeClockKey(const char* text)
+{
+    const auto byte = [text](int i) { return static_cast<ClockKey>(static_cast<unsigned char>(text[i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+// The key of a latest hour "23" with any minutes is at most this once shifted down.
+constexpr ClockKey kLatestHours = 0x3233u;
+constexpr ClockKey kLatestMinutes = 0x3539u;
+
+// Four digits HHMM forming a clock time 00:00 to 23:59; kNoTime for anything else, a sign, a blank
+// or a colon among them: read as a number it would become a clock-in the user never made. The
+// four bytes are checked at once, each 0x30-0x39: its high half 3, and still 3 once 6 is added to
+// it (no byte carries into the next).
+ClockKey ReadClockKey(const char* text)
+{
+    std::uint32_t bytes;
+    std::memcpy(&bytes, text, sizeof bytes);
+    if ((bytes & 0xF0F0F0F0u) != 0x30303030u || ((bytes + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+        return kNoTime;
+    const ClockKey key = MakeClockKey(text);
+    if ((key >> 16) > kLatestHours || (key & 0xFFFFu) > kLatestMinutes)
+        return kNoTime;
+    return key;
+}
+
+// Steps over the line that starts at line, up to just after its LF. A record is a line of exactly
+// five characters once its LF or CR LF is removed, the first four a clock time: its key is
+// returned and letter is the fifth character. Any other line gives kNoTime.
+ClockKey ReadRecordLine(const char*& line, const char* logEnd, char& letter)
+{
+    const char* const start = line;
+    const void* newline = std::memchr(start, '\n', static_cast<size_t>(logEnd - start));
+    const char* const lineEnd = newline != nullptr ? static_cast<const char*>(newline) : logEnd;
+    size_t length = static_cast<size_t>(lineEnd - start);
+    if (newline != nullptr && length > 0 && lineEnd[-1] == '\r')
+        --length;  // CR LF ends a line as LF does
+    line = newline != nullptr ? lineEnd + 1 : logEnd;
+    if (length != 5)
+        return kNoTime;
+    letter = start[4];
+    return ReadClockKey(start);
+}
+
+// The recorder writes every record as the seven bytes "HHMMX\r\n", and a day's log of 1,440 of
+// them took most of a month load when they were taken line by line. Eight such lines are 56
+// bytes, seven 64-bit words: a run is checked a word at a time, every byte against what its column
+// of the line must hold, and only the run's first and last time are taken when its times ascend,
+// as the recorder writes them. Patterns and text are both turned into words by memcpy, so the
+// checks hold whatever the byte order.
+constexpr size_t kLineBytes = 7;
+constexpr size_t kRunLines = 8;
+constexpr size_t kRunBytes = kLineBytes * kRunLines;
+constexpr size_t kRunWords = kRunBytes / sizeof(std::uint64_t);
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+using RunWords = std::array<std::uint64_t, kRunWords>;
+
+// The run's words when each of its lines holds these seven bytes.
+RunWords RepeatLine(const std::array<unsigned char, kLineBytes>& line)
+{
+    unsigned char run[kRunBytes];
+    for (size_t at = 0; at < kRunBytes; at += kLineBytes)
+        std::memcpy(run + at, line.data(), kLineBytes);
+    RunWords words;
+    std::memcpy(words.data(), run, kRunBytes);
+    return words;
+}
+
+// A run's bytes are XORed with the line they must be (digits with 0x30), leaving each digit its
+// value and every other byte 0 when it is right. A byte is then at most its column's limit when
+// adding 0x7F minus the limit sets no high bit: 9 for a digit, 5 for the tens of the minute, 0
+// for the letter, CR and LF. An hour past 23 passes here; the run's latest time catches it.
+// Below the first byte over its limit nothing carries, and that byte shows a high bit either in
+// the sum or already in itself.
+const RunWords kLimitAdds = RepeatLine({0x76, 0x76, 0x7A, 0x76, 0x7F, 0x7F, 0x7F});
+// The line a run's lines must be, but for the letter; the letter's column, to be multiplied by it.
+const RunWords kLineWithoutLetter = RepeatLine({'0', '0', '0', '0', 0, '\r', '\n'});
+const RunWords kLetterColumn = RepeatLine({0, 0, 0, 0, 1, 0, 0});
+
+std::uint64_t ExceedLimit(const char* run, const RunWords& expected, size_t word)
+{
+    std::uint64_t bytes;
+    std::memcpy(&bytes, run + word * sizeof bytes, sizeof bytes);
+    const std::uint64_t difference = bytes ^ expected[word];
+    return ((difference + kLimitAdds[word]) | difference) & kHighBits;
+}
+
+// Written out as one expression per word and per line, so that no loop is left for the compiler
+// to keep.
+template <size_t... Word>
+bool IsRunOfRecords(const char* run, const RunWords& expected, std::index_sequence<Word...>)
+{
+    return (ExceedLimit(run, expected, Word) | ...) == 0;
+}
+
+ClockKey ReadRunKey(const char* run, size_t line)
+{
+    return MakeClockKey(run + line * kLineBytes);
+}
+
+// Each time less its predecessor: the high bit of a difference is set only when a time goes back,
+// since both are below 0x80000000.
+template <size_t... Line>
+bool IsAscending(const char* run, std::index_sequence<Line...>)
+{
+    return (((ReadRunKey(run, Line + 1) - ReadRunKey(run, Line)) | ...) & 0x80000000u) == 0;
+}
+
+// Runs of eight records in the recorder's form that share their letter, as the day's runs of
+// activity and of screen saver do: the letter is then checked as one more byte of the line.
+class CRecorderRuns {
+public:
+    // True when the 56 bytes at run are eight such records: their times are added to times. False,
+    // adding nothing, for anything else.
+    bool AddRun(const char* run, DayLogTimes& times)
+    {
+        const char letter = run[4];
+        if (letter == '\n')
+            return false;  // HHMM LF is a line of four characters
+        if (letter != m_letter) {
+            // The letter changes a few times a day; written into the words without a byte store,
+            // which the next run's word loads would have to wait for.
+            m_letter = letter;
+            for (size_t word = 0; word < kRunWords; ++word)
+                m_expected[word] = kLineWithoutLetter[word] | kLetterColumn[word] * static_cast<unsigned char>(letter);
+        }
+        if (!IsRunOfRecords(run, m_expected, std::make_index_sequence<kRunWords>()))
+            return false;
+        ClockKey earliest = ReadRunKey(run, 0);
+        ClockKey latest = ReadRunKey(run, kRunLines - 1);
+        if (!IsAscending(run, std::make_index_sequence<kRunLines - 1>())) {
+            // The clock was set back: the run's extremes one by one.
+            for (size_t line = 0; line < kRunLines; ++line) {
+                const ClockKey key = ReadRunKey(run, line);
+                earliest = std::min(earliest, key);
+                latest = std::max(latest, key);
+            }
+        }
+        if ((latest >> 16) > kLatestHours)
+            return false;
+        times.all.Add(earliest, latest);
+        if (letter == 'A')
+            times.active.Add(earliest, latest);
+        return true;
+    }
+
+private:
+    char m_letter = '\n';  // none yet: no run has it
+    RunWords m_expected{};  // the bytes of each line, with m_letter
+};
+
+}  // namespace
+
+DayLogTimes ScanDayLog(std::string_view log)
+{
+    DayLogTimes times;
+    CRecorderRuns runs;
+    const char* line = log.data();
+    const char* const logEnd = line + log.size();
+    while (line < logEnd) {
+        if (static_cast<size_t>(logEnd - line) >= kRunBytes && runs.AddRun(line, times)) {
+            line += kRunBytes;
+            continue;
+        }
+        // Another line among them, a change of letter, or the log's last lines: the next eight
+        // lines one by one, so that a log of no runs costs no more than one check in eight lines.
+        for (size_t i = 0; i < kRunLines && line < logEnd; ++i) {
+            char letter = 0;
+            const ClockKey key = ReadRecordLine(line, logEnd, letter);
+            if (key == kNoTime)
+                continue;
+            times.all.Add(key, key);
+            if (letter == 'A')
+                times.active.Add(key, key);
+        }
+    }
+    return times;
+}
