@@ -148,3 +148,9 @@ COleDateTime ParseClockTime(std::string_view text)
     time.SetDateTime(1899, 12, 30, hour, minute, 0);
     return time;
 }
+
+COleDateTime ParseClockTimeOr(std::string_view stored, std::string_view fallback)
+{
+    const COleDateTime time = ParseClockTime(stored);
+    return time.IsValid() ? time : ParseClockTime(fallback);
+}

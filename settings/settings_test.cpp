@@ -256,3 +256,13 @@ TEST_F(SettingsTest, TwoThreadsWritingDifferentKeysLoseNothing)
     EXPECT_EQ(m_profile.ReadInt(SETTING, "FIRST", -1), kWrites);
     EXPECT_EQ(m_profile.ReadInt(SETTING, "SECOND", -1), kWrites);
 }
+
+TEST(ParseClockTimeOr, GivesTheFallbackOnlyWhereTheStoredTextIsNoTime)
+{
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"08:05", "08:05"}, {"0805", "08:05"}, {"930", "09:30"}, {"25:00", "09:30"}, {"07:60", "09:30"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseClockTimeOr(c.stored, WORK_START_DEFAULT).FormatHourMinute(), c.shown) << c.stored;
+}

@@ -4,11 +4,9 @@
 
 namespace {
 
-int ReadMinutesOrDefault(const std::string& stored, const char* fallback)
+int ReadMinutesOrDefault(std::string_view stored, const char* fallback)
 {
-    COleDateTime time = ParseClockTime(stored);
-    if (!time.IsValid())
-        time = ParseClockTime(fallback);
+    const COleDateTime time = ParseClockTimeOr(stored, fallback);
     return time.GetHour() * 60 + time.GetMinute();
 }
 

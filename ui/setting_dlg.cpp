@@ -19,15 +19,6 @@ const ControlRoute<CSettingDlg> kRoutes[] = {
     {IDC_SETTING_CLOCK_OUT, ControlEvent::Changed, &CSettingDlg::OnTimeChange},
 };
 
-// A stored time edited by hand into no time (930, 25:00) shows the built-in default: a picker
-// given no valid time keeps the time it was created with, the moment the dialog opened, which
-// 設定完了 would then store.
-COleDateTime ClockTimeOrDefault(const std::string& stored, const char* fallback)
-{
-    const COleDateTime time = ParseClockTime(stored);
-    return time.IsValid() ? time : ParseClockTime(fallback);
-}
-
 }  // namespace
 
 CSettingDlg::CSettingDlg(CProfileStore& profile, IMessageBox& messages) : m_profile(profile), m_messages(messages)
@@ -58,8 +49,10 @@ bool CSettingDlg::OnInitDialog()
     // stored only if the user saves.
     m_pSpinInterval->SetPos(std::clamp(GetInterval(m_profile), kIntervalMin, kIntervalMax));
     m_pSpinBreak->SetPos(std::clamp(GetBreakMinutes(m_profile), kBreakMin, BREAK_MINUTES_MAX));
-    m_pDtpClockIn->SetTime(ClockTimeOrDefault(GetWorkStart(m_profile), WORK_START_DEFAULT));
-    m_pDtpClockOut->SetTime(ClockTimeOrDefault(GetWorkEnd(m_profile), WORK_END_DEFAULT));
+    // A picker given no valid time would keep the time it was created with, the moment the dialog
+    // opened, which 設定完了 would then store.
+    m_pDtpClockIn->SetTime(ParseClockTimeOr(GetWorkStart(m_profile), WORK_START_DEFAULT));
+    m_pDtpClockOut->SetTime(ParseClockTimeOr(GetWorkEnd(m_profile), WORK_END_DEFAULT));
     m_pChkShowThisMonth->SetCheck(GetShowThisMonth(m_profile) == 1 ? 1 : 0);
     // Last: filling the controls above raised change notifications that are not the user's.
     m_bChanged = false;
