@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
-// The UTF-16 form of a code page 932 text.
-std::wstring Cp932ToWide(std::string_view text);
+// The UTF-16 form of a text in the code page, and the code page's form of a UTF-16 text; a
+// character the code page cannot hold becomes its default character ("?" for 932).
+std::wstring MultiByteToWide(unsigned codePage, std::string_view text);
+std::string WideToMultiByte(unsigned codePage, std::wstring_view text);
 
-// The code page 932 form of a UTF-16 text; characters it cannot hold become "?".
-std::string WideToCp932(std::wstring_view text);
+inline std::wstring Cp932ToWide(std::string_view text) { return MultiByteToWide(932, text); }
+inline std::string WideToCp932(std::wstring_view text) { return WideToMultiByte(932, text); }

@@ -8,6 +8,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/text_win32.h"
 #else
 #include "platform/system_text_posix.h"
 #endif
@@ -28,10 +30,7 @@ std::filesystem::path ToFilesystemPath(const std::string& path)
 #ifdef _WIN32
     // The program hands its paths to the A functions, which read them in the ANSI code page; a
     // narrow std::filesystem::path would not.
-    const int size = static_cast<int>(path.size());
-    std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, path.data(), size, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, path.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return std::filesystem::path(wide);
+    return std::filesystem::path(MultiByteToWide(CP_ACP, path));
 #else
     // As the program's file layer names it: UTF-8, with slashes.
     std::string native;
