@@ -53,55 +53,66 @@ ClockKey ReadRecordLine(const char*& line, const char* logEnd, char& letter)
 }
 
 // The recorder writes every record as the seven bytes "HHMMX\r\n", and a day's log of 1,440 of
-// them took most of a month load when they were taken line by line. Eight such lines are 56
-// bytes, seven 64-bit words: a run is checked a word at a time, every byte against what its column
-// of the line must hold, and only the run's first and last time are taken when its times ascend,
-// as the recorder writes them. Patterns and text are both turned into words by memcpy, so the
-// checks hold whatever the byte order.
+// them took most of a month load when they were taken line by line. Sixteen such lines are 112
+// bytes, seven blocks of sixteen: a run is checked a block at a time, every byte against what its
+// column of the line must hold, and only the run's first and last time are taken when its times
+// ascend, as the recorder writes them.
 constexpr size_t kLineBytes = 7;
-constexpr size_t kRunLines = 8;
+constexpr size_t kRunLines = 16;
 constexpr size_t kRunBytes = kLineBytes * kRunLines;
-constexpr size_t kRunWords = kRunBytes / sizeof(std::uint64_t);
+
+// Sixteen bytes as one value, each byte added on its own: GCC and Clang make one SSE2 or NEON
+// instruction of each operation, or plain code on a processor without them.
+using ByteBlock = std::uint8_t __attribute__((vector_size(16)));
+constexpr size_t kRunBlocks = kRunBytes / sizeof(ByteBlock);
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
-using RunWords = std::array<std::uint64_t, kRunWords>;
+using RunBlocks = std::array<ByteBlock, kRunBlocks>;
 
-// The run's words when each of its lines holds these seven bytes.
-RunWords RepeatLine(const std::array<unsigned char, kLineBytes>& line)
+ByteBlock LoadBlock(const char* bytes)
 {
-    unsigned char run[kRunBytes];
+    ByteBlock block;
+    std::memcpy(&block, bytes, sizeof block);
+    return block;
+}
+
+// The run's blocks when each of its lines holds these seven bytes.
+RunBlocks RepeatLine(const std::array<unsigned char, kLineBytes>& line)
+{
+    char run[kRunBytes];
     for (size_t at = 0; at < kRunBytes; at += kLineBytes)
         std::memcpy(run + at, line.data(), kLineBytes);
-    RunWords words;
-    std::memcpy(words.data(), run, kRunBytes);
-    return words;
+    RunBlocks blocks;
+    for (size_t block = 0; block < kRunBlocks; ++block)
+        blocks[block] = LoadBlock(run + block * sizeof(ByteBlock));
+    return blocks;
 }
 
 // A run's bytes are XORed with the line they must be (digits with 0x30), leaving each digit its
 // value and every other byte 0 when it is right. A byte is then at most its column's limit when
 // adding 0x7F minus the limit sets no high bit: 9 for a digit, 5 for the tens of the minute, 0
-// for the letter, CR and LF. An hour past 23 passes here; the run's latest time catches it.
-// Below the first byte over its limit nothing carries, and that byte shows a high bit either in
-// the sum or already in itself.
-const RunWords kLimitAdds = RepeatLine({0x76, 0x76, 0x7A, 0x76, 0x7F, 0x7F, 0x7F});
+// for the letter, CR and LF; a byte of 0x80 or more shows its high bit already. An hour past 23
+// passes here; the run's latest time catches it.
+const RunBlocks kLimitAdds = RepeatLine({0x76, 0x76, 0x7A, 0x76, 0x7F, 0x7F, 0x7F});
 // The line a run's lines must be, but for the letter; the letter's column, to be multiplied by it.
-const RunWords kLineWithoutLetter = RepeatLine({'0', '0', '0', '0', 0, '\r', '\n'});
-const RunWords kLetterColumn = RepeatLine({0, 0, 0, 0, 1, 0, 0});
+const RunBlocks kLineWithoutLetter = RepeatLine({'0', '0', '0', '0', 0, '\r', '\n'});
+const RunBlocks kLetterColumn = RepeatLine({0, 0, 0, 0, 1, 0, 0});
 
-std::uint64_t ExceedLimit(const char* run, const RunWords& expected, size_t word)
+ByteBlock ExceedLimit(const char* run, const RunBlocks& expected, size_t block)
 {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, run + word * sizeof bytes, sizeof bytes);
-    const std::uint64_t difference = bytes ^ expected[word];
-    return ((difference + kLimitAdds[word]) | difference) & kHighBits;
+    const ByteBlock difference = LoadBlock(run + block * sizeof(ByteBlock)) ^ expected[block];
+    return (difference + kLimitAdds[block]) | difference;
 }
 
-// Written out as one expression per word and per line, so that no loop is left for the compiler
+// Written out as one expression per block and per line, so that no loop is left for the compiler
 // to keep.
-template <size_t... Word>
-bool IsRunOfRecords(const char* run, const RunWords& expected, std::index_sequence<Word...>)
+template <size_t... Block>
+bool IsRunOfRecords(const char* run, const RunBlocks& expected, std::index_sequence<Block...>)
 {
-    return (ExceedLimit(run, expected, Word) | ...) == 0;
+    const ByteBlock exceeded = (ExceedLimit(run, expected, Block) | ...);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &exceeded, sizeof halves);
+    return ((halves[0] | halves[1]) & kHighBits) == 0;
 }
 
 ClockKey ReadRunKey(const char* run, size_t line)
@@ -117,25 +128,26 @@ bool IsAscending(const char* run, std::index_sequence<Line...>)
     return (((ReadRunKey(run, Line + 1) - ReadRunKey(run, Line)) | ...) & 0x80000000u) == 0;
 }
 
-// Runs of eight records in the recorder's form that share their letter, as the day's runs of
+// Runs of sixteen records in the recorder's form that share their letter, as the day's runs of
 // activity and of screen saver do: the letter is then checked as one more byte of the line.
 class CRecorderRuns {
 public:
-    // True when the 56 bytes at run are eight such records: their times are added to times. False,
-    // adding nothing, for anything else.
+    // True when the 112 bytes at run are sixteen such records: their times are added to times.
+    // False, adding nothing, for anything else.
     bool AddRun(const char* run, DayLogTimes& times)
     {
         const char letter = run[4];
         if (letter == '\n')
             return false;  // HHMM LF is a line of four characters
         if (letter != m_letter) {
-            // The letter changes a few times a day; written into the words without a byte store,
-            // which the next run's word loads would have to wait for.
+            // The letter changes a few times a day; written into the blocks without a byte store,
+            // which the next run's block loads would have to wait for.
             m_letter = letter;
-            for (size_t word = 0; word < kRunWords; ++word)
-                m_expected[word] = kLineWithoutLetter[word] | kLetterColumn[word] * static_cast<unsigned char>(letter);
+            const auto letterByte = static_cast<std::uint8_t>(letter);
+            for (size_t block = 0; block < kRunBlocks; ++block)
+                m_expected[block] = kLineWithoutLetter[block] | kLetterColumn[block] * letterByte;
         }
-        if (!IsRunOfRecords(run, m_expected, std::make_index_sequence<kRunWords>()))
+        if (!IsRunOfRecords(run, m_expected, std::make_index_sequence<kRunBlocks>()))
             return false;
         ClockKey earliest = ReadRunKey(run, 0);
         ClockKey latest = ReadRunKey(run, kRunLines - 1);
@@ -157,7 +169,7 @@ public:
 
 private:
     char m_letter = '\n';  // none yet: no run has it
-    RunWords m_expected{};  // the bytes of each line, with m_letter
+    RunBlocks m_expected{};  // the bytes of each line, with m_letter
 };
 
 }  // namespace
@@ -173,8 +185,8 @@ DayLogTimes ScanDayLog(std::string_view log)
             line += kRunBytes;
             continue;
         }
-        // Another line among them, a change of letter, or the log's last lines: the next eight
-        // lines one by one, so that a log of no runs costs no more than one check in eight lines.
+        // Another line among them, a change of letter, or the log's last lines: the next sixteen
+        // lines one by one, so that a log of no runs costs no more than one check in sixteen lines.
         for (size_t i = 0; i < kRunLines && line < logEnd; ++i) {
             char letter = 0;
             const ClockKey key = ReadRecordLine(line, logEnd, letter);

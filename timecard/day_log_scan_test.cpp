@@ -43,12 +43,12 @@ std::string RecorderLines(int hour, int minute, int count, char letter)
 
 }  // namespace
 
-// Long logs, whose lines are mostly eight at a time in the recorder's form: every other line
+// Long logs, whose lines are mostly sixteen at a time in the recorder's form: every other line
 // among them, wherever it stands, is taken by the same rule as in a short log.
 TEST(DayLogScanTest, OneOtherLineAmongTheRecordersLinesIsTakenByTheLineRule)
 {
     const struct {
-        const char* line;  // put among 31 of the recorder's lines from 1200S on, before a last 1300A
+        const char* line;  // put among 47 of the recorder's lines from 1200S on, before a last 1300A
         Times times;
     } cases[] = {
         {"0000S\r\n", {"0000", "1300", "1300", "1300"}},
@@ -74,9 +74,9 @@ TEST(DayLogScanTest, OneOtherLineAmongTheRecordersLinesIsTakenByTheLineRule)
         {"\r\n", {"1200", "1300", "1300", "1300"}},
     };
     for (const auto& c : cases) {
-        // The first line of a group of eight, one within it, and its last.
-        for (int at : {8, 13, 15}) {
-            const std::string log = RecorderLines(12, 0, at, 'S') + c.line + RecorderLines(12, 0, 31 - at, 'S') +
+        // The first line of a group of sixteen, one within it, and its last.
+        for (int at : {16, 21, 31}) {
+            const std::string log = RecorderLines(12, 0, at, 'S') + c.line + RecorderLines(12, 0, 47 - at, 'S') +
                                     RecorderLines(13, 0, 1, 'A');
             EXPECT_EQ(ScanTimes(log), c.times) << c.line << " at line " << at;
         }
@@ -88,7 +88,7 @@ TEST(DayLogScanTest, TheRecordersLinesCountInAnyOrderWithAnyLetter)
     std::string backwards;
     for (int hour = 23; hour >= 0; --hour)
         backwards += RecorderLines(hour, 0, 60, 'A');
-    std::string changing;  // the letter changes in the middle of a group of eight
+    std::string changing;  // the letter changes in the middle of a group of sixteen
     for (int hour = 8; hour < 20; ++hour)
         changing += RecorderLines(hour, 0, 29, 'S') + RecorderLines(hour, 29, 31, 'A');
     const struct {
@@ -102,13 +102,13 @@ TEST(DayLogScanTest, TheRecordersLinesCountInAnyOrderWithAnyLetter)
         {"changing letters", changing, {"0800", "0829", "1959", "1959"}},
         {"extremes in the middle", RecorderLines(10, 0, 20, 'A') + "0001A\r\n2358A\r\n" + RecorderLines(10, 0, 20, 'A'),
          {"0001", "0001", "2358", "2358"}},
-        {"a LF for a letter", RecorderLines(9, 0, 8, 'S') + RecorderLines(10, 0, 8, '\n'), {"0900", "", "", "0907"}},
+        {"a LF for a letter", RecorderLines(9, 0, 16, 'S') + RecorderLines(10, 0, 16, '\n'), {"0900", "", "", "0915"}},
         {"lower-case letters", RecorderLines(9, 0, 40, 'a'), {"0900", "", "", "0939"}},
-        {"a CR for a letter", RecorderLines(9, 0, 8, '\r') + "0930A\n",
+        {"a CR for a letter", RecorderLines(9, 0, 16, '\r') + "0930A\n",
          {"0900", "0930", "0930", "0930"}},
-        {"no line end at the end", RecorderLines(9, 0, 16, 'S') + "1000A", {"0900", "1000", "1000", "1000"}},
-        // its last line is 0907S CR: six characters
-        {"one byte short of eight lines", RecorderLines(9, 0, 8, 'S').substr(0, 55), {"0900", "", "", "0906"}},
+        {"no line end at the end", RecorderLines(9, 0, 32, 'S') + "1000A", {"0900", "1000", "1000", "1000"}},
+        // its last line is 0915S CR: six characters
+        {"one byte short of sixteen lines", RecorderLines(9, 0, 16, 'S').substr(0, 111), {"0900", "", "", "0914"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScanTimes(c.log), c.times) << c.name;
@@ -116,8 +116,8 @@ TEST(DayLogScanTest, TheRecordersLinesCountInAnyOrderWithAnyLetter)
 
 TEST(DayLogScanTest, ALogWithoutRecordsHasNoTimes)
 {
-    for (const std::string& log : {std::string(), std::string(200, '\n'), std::string(112, '0'),
-                                  std::string(56, 'A'), RecorderLines(9, 0, 16, '\n')}) {
+    for (const std::string& log : {std::string(), std::string(200, '\n'), std::string(224, '0'),
+                                  std::string(112, 'A'), RecorderLines(9, 0, 32, '\n')}) {
         EXPECT_EQ(ScanTimes(log), Times{}) << log;
     }
 }
