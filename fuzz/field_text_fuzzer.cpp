@@ -15,7 +15,7 @@ namespace {
 
 void CheckSplit(std::string_view text, std::string_view delimiter)
 {
-    const std::vector<std::string> pieces = SplitString(text, delimiter);
+    const std::vector<std::string_view> pieces = SplitString(text, delimiter);
     std::string joined;
     for (size_t i = 0; i < pieces.size(); ++i) {
         CheckProperty(FindMultiByte(pieces[i], delimiter) == std::string::npos, "no piece holds a delimiter");

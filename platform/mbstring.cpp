@@ -24,8 +24,9 @@ size_t FindMultiByte(std::string_view text, std::string_view needle, size_t from
     while (pos < from && pos < text.size())
         pos += CharLengthAt(text, pos);
     for (; pos + needle.size() <= text.size(); pos += CharLengthAt(text, pos)) {
-        // The first byte alone rules out nearly every position without a call to compare.
-        if (text[pos] == needle[0] && text.compare(pos, needle.size(), needle) == 0)
+        // The first byte alone rules out nearly every position without a call to compare, and
+        // settles a needle of one byte, a separator, at once.
+        if (text[pos] == needle[0] && (needle.size() == 1 || text.compare(pos, needle.size(), needle) == 0))
             return pos;
     }
     return std::string::npos;

@@ -10,8 +10,9 @@
 // The pieces of the text between occurrences of the delimiter, empty pieces included: k
 // delimiters give k + 1 pieces, so the empty text gives one empty piece. The search runs over the
 // text with the delimiter appended, so a lead byte left alone at the end pairs with that
-// delimiter and its piece is lost. An empty delimiter gives the whole text as one piece.
-std::vector<std::string> SplitString(std::string_view text, std::string_view delimiter);
+// delimiter and its piece is lost. An empty delimiter gives the whole text as one piece. The pieces
+// are views into the text: they last as long as it does.
+std::vector<std::string_view> SplitString(std::string_view text, std::string_view delimiter);
 
 // The text as it can stand in one field: every TAB, CR and LF becomes a blank, and so does a lead
 // byte left alone at the end, which would otherwise pair with the TAB after it. A field made so

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using Pieces = std::vector<std::string>;
+using Pieces = std::vector<std::string_view>;
 
 TEST(SplitString, GivesOneMorePieceThanDelimitersEmptyOnesIncluded)
 {
@@ -55,7 +55,8 @@ TEST(MakeFieldText, PutsBlanksForLineAndFieldBreaks)
     for (const auto& c : cases) {
         EXPECT_EQ(MakeFieldText(c.text), c.field) << c.text;
         // Whatever the text, the field ends a line of eight fields as a field of its own.
-        const std::vector<std::string> pieces = SplitString("a\t" + MakeFieldText(c.text), "\t");
+        const std::string line = "a\t" + MakeFieldText(c.text);
+        const Pieces pieces = SplitString(line, "\t");
         ASSERT_EQ(pieces.size(), 2u) << c.text;
         EXPECT_EQ(pieces[1], c.field);
     }

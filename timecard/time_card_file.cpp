@@ -1,7 +1,6 @@
 #include "timecard/time_card_file.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "platform/atoi_text.h"
 #include "platform/file_system.h"
@@ -31,17 +30,17 @@ std::vector<std::string_view> SplitCardLines(std::string_view content)
 
 bool ParseCardLine(std::string_view line, TimeCardLine& result)
 {
-    std::vector<std::string> fields = SplitString(line, "\t");
+    const std::vector<std::string_view> fields = SplitString(line, "\t");
     if (fields.size() != kFieldCount)
         return false;
-    const std::vector<std::string> date = SplitString(fields[0], "/");
+    const std::vector<std::string_view> date = SplitString(fields[0], "/");
     if (date.size() != 3)
         return false;
     result.year = ReadAtoi(date[0]);
     result.month = ReadAtoi(date[1]);
     result.day = ReadAtoi(date[2]);
     for (size_t text = 0; text < result.texts.size(); ++text)
-        result.texts[text] = std::move(fields[text + 1]);
+        result.texts[text] = fields[text + 1];
     return true;
 }
 
