@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "platform/read_to_end.h"
 #include "platform/system_text_posix.h"
 
 namespace {
@@ -61,18 +62,13 @@ bool WriteAll(int fd, std::string_view bytes)
 
 bool ReadAll(int fd, std::string& contents)
 {
-    contents.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        contents.append(buffer, static_cast<size_t>(got));
-    }
+    return ReadToEnd(contents, [fd](char* buffer, size_t room) {
+        for (;;) {
+            const ssize_t got = read(fd, buffer, room);
+            if (got >= 0 || errno != EINTR)
+                return got;
+        }
+    });
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/read_to_end.h"
+
 namespace {
 
 // Closes the handle when the scope ends.
@@ -22,10 +24,17 @@ private:
     HANDLE m_handle;
 };
 
+// ReadFile and WriteFile take at most a DWORD's worth of bytes; a gigabyte at a time is as good.
+DWORD ClampToOneCall(size_t bytes)
+{
+    constexpr DWORD kMostBytesPerCall = 0x40000000;
+    return bytes > kMostBytesPerCall ? kMostBytesPerCall : static_cast<DWORD>(bytes);
+}
+
 bool WriteAll(HANDLE file, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const DWORD chunk = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
+        const DWORD chunk = ClampToOneCall(bytes.size());
         DWORD written = 0;
         if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0)
             return false;
@@ -36,16 +45,12 @@ bool WriteAll(HANDLE file, std::string_view bytes)
 
 bool ReadAll(HANDLE file, std::string& contents)
 {
-    contents.clear();
-    char buffer[65536];
-    for (;;) {
+    return ReadToEnd(contents, [file](char* buffer, size_t room) -> long long {
         DWORD got = 0;
-        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr))
-            return false;
-        if (got == 0)
-            return true;
-        contents.append(buffer, got);
-    }
+        if (!ReadFile(file, buffer, ClampToOneCall(room), &got, nullptr))
+            return -1;
+        return got;
+    });
 }
 
 }  // namespace
