@@ -1,10 +1,5 @@
 #include "platform/mbstring.h"
 
-bool IsLeadByte932(unsigned char byte)
-{
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 namespace {
 
 // Length in bytes of the character that starts at pos. A lead byte at the very end of the text

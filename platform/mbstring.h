@@ -6,8 +6,12 @@
 #include <string>
 #include <string_view>
 
-// True for a byte that starts a double-byte character in code page 932.
-bool IsLeadByte932(unsigned char byte);
+// True for a byte that starts a double-byte character in code page 932. Inline: every search
+// over a text asks it of each byte.
+inline bool IsLeadByte932(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 // Position of the first occurrence of needle at or after from that starts on a character
 // boundary, or std::string::npos.

@@ -1,29 +1,38 @@
 #include "timecard/field_text.h"
 
-#include <algorithm>
-
 #include "platform/mbstring.h"
 
 std::vector<std::string_view> SplitString(std::string_view text, std::string_view delimiter)
 {
     if (delimiter.empty())
         return {text};
-    // With the delimiter appended, every piece, the last one included, ends at an occurrence.
-    std::string searched(text);
-    searched += delimiter;
+    // The text is searched as if the delimiter followed it, so that every piece, the last one
+    // included, ends at an occurrence; a piece still ends in the text itself, at the latest where
+    // that delimiter starts. One pass, each character looked at once.
+    const size_t end = text.size() + delimiter.size();
+    const auto byteAt = [text, delimiter](size_t pos) {
+        return pos < text.size() ? text[pos] : delimiter[pos - text.size()];
+    };
     std::vector<std::string_view> pieces;
     // Every piece ends at an occurrence, which starts with the delimiter's first byte: one
     // allocation for the list instead of one each time it fills up.
-    pieces.reserve(static_cast<size_t>(std::count(searched.begin(), searched.end(), delimiter.front())));
-    // Each search starts at a character boundary, so it may take the rest of the text as a text
-    // of its own instead of stepping over everything before it again: a long line of many
-    // fields costs its length, not its length times its fields. A piece ends at the latest where
-    // the appended delimiter starts, so each is a piece of the text itself.
-    const std::string_view rest(searched);
+    size_t firstBytes = 1;
+    for (size_t at = text.find(delimiter.front()); at != std::string_view::npos; at = text.find(delimiter.front(), at + 1))
+        ++firstBytes;
+    pieces.reserve(firstBytes);
     size_t from = 0;
-    for (size_t at; (at = FindMultiByte(rest.substr(from), delimiter)) != std::string::npos;
-         from += at + delimiter.size())
-        pieces.push_back(text.substr(from, at));
+    for (size_t pos = 0; pos + delimiter.size() <= end;) {
+        size_t matched = 0;
+        while (matched < delimiter.size() && byteAt(pos + matched) == delimiter[matched])
+            ++matched;
+        if (matched == delimiter.size()) {
+            pieces.emplace_back(text.data() + from, pos - from);
+            pos += delimiter.size();
+            from = pos;
+        } else {
+            pos += IsLeadByte932(static_cast<unsigned char>(byteAt(pos))) && pos + 1 < end ? 2 : 1;
+        }
+    }
     return pieces;
 }
 
