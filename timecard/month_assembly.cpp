@@ -36,8 +36,12 @@ std::string MakeLogFolderPath(const std::string& recordFolder, int year, int mon
 
 int CountDaysInMonth(int year, int month)
 {
-    int days = 0;
-    for (COleDateTime date; days < CTimeCardData::kDays && date.SetDateTime(year, month, days + 1, 0, 0, 0);)
+    COleDateTime date;
+    if (!date.SetDateTime(year, month, 1, 0, 0, 0))
+        return 0;
+    // Every month has its 28th; only the days after it need asking.
+    int days = 28;
+    while (days < CTimeCardData::kDays && date.SetDateTime(year, month, days + 1, 0, 0, 0))
         ++days;
     return days;
 }
@@ -63,11 +67,10 @@ MonthRows AssembleMonth(CTimeCardData& data, const std::string& recordFolder, in
     MonthRows rows;
     COleDateTime rowDate;
     rowDate.SetDateTime(year, month, 1, 0, 0, 0);
-    for (int row = 0; row < CTimeCardData::kDays; ++row, rowDate = rowDate.AddDays(1)) {
+    // Days 29 to 31 past the end of a shorter month stay blank, and so does their slot.
+    const int days = CountDaysInMonth(year, month);
+    for (int row = 0; row < days; ++row, rowDate = rowDate.AddDays(1)) {
         const int day = row + 1;
-        // Days 29 to 31 past the end of a shorter month stay blank, and so does their slot.
-        if (!rowDate.IsValid() || rowDate.GetMonth() != month)
-            continue;
         const bool isToday = today && today->year == year && today->month == month && today->day == day;
         DayRow& texts = rows[row];
         texts[COLUMN_DATE] = FormatDayLabel(month, day, rowDate.GetDayOfWeek());

@@ -1,12 +1,17 @@
 #include "timecard/month_label.h"
 
-#include <cstdio>
-
 #include "platform/atoi_text.h"
 
 namespace {
 
 const char* const kWeekdayNames[] = {"日", "月", "火", "水", "木", "金", "土"};
+
+// A month or a day, 1 to 31, as two digits.
+void AppendTwoDigits(std::string& text, int number)
+{
+    text += static_cast<char>('0' + number / 10);
+    text += static_cast<char>('0' + number % 10);
+}
 
 }  // namespace
 
@@ -29,7 +34,13 @@ YearMonth ReadMonthLabel(std::string_view label)
 std::string FormatDayLabel(int month, int day, int dayOfWeek)
 {
     const char* name = dayOfWeek >= 1 && dayOfWeek <= 7 ? kWeekdayNames[dayOfWeek - 1] : "";
-    char label[64];
-    std::snprintf(label, sizeof label, "%02d月%02d日(%s)", month, day, name);
+    // Put together by hand: a month's labels through snprintf took a good part of its load.
+    std::string label;
+    AppendTwoDigits(label, month);
+    label += "月";
+    AppendTwoDigits(label, day);
+    label += "日(";
+    label += name;
+    label += ')';
     return label;
 }

@@ -18,6 +18,6 @@ std::string MakeMonthLabel(std::string_view folderName);
 // and 7), each read as atoi does.
 YearMonth ReadMonthLabel(std::string_view label);
 
-// "%02d月%02d日(%s)" with the weekday's one-character name, 日 月 火 水 木 金 土 for dayOfWeek
-// 1 (Sunday) to 7 (Saturday).
+// "%02d月%02d日(%s)" for a month 1 to 12 and a day 1 to 31, with the weekday's one-character
+// name, 日 月 火 水 木 金 土 for dayOfWeek 1 (Sunday) to 7 (Saturday).
 std::string FormatDayLabel(int month, int day, int dayOfWeek);
