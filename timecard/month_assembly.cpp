@@ -79,22 +79,19 @@ MonthRows AssembleMonth(CTimeCardData& data, const std::string& recordFolder, in
         texts[COLUMN_STOP] = InsertColon(summary.GetStop(row));
         texts[COLUMN_END] = InsertColon(summary.GetEnd(row));
         // A past day without times of its own takes the log's; today is not over yet.
-        texts[COLUMN_CLOCK_IN] = data.GetClockIn(row);
-        if (texts[COLUMN_CLOCK_IN].empty() && !isToday)
-            texts[COLUMN_CLOCK_IN] = texts[COLUMN_START];
-        texts[COLUMN_CLOCK_OUT] = data.GetClockOut(row);
-        if (texts[COLUMN_CLOCK_OUT].empty() && !isToday)
-            texts[COLUMN_CLOCK_OUT] = texts[COLUMN_STOP];
-        texts[COLUMN_REMARKS] = data.GetRemarks(row);
+        if (data.m_clockIn[row].empty() && !isToday)
+            data.m_clockIn[row] = texts[COLUMN_START];
+        if (data.m_clockOut[row].empty() && !isToday)
+            data.m_clockOut[row] = texts[COLUMN_STOP];
+        texts[COLUMN_CLOCK_IN] = data.m_clockIn[row];
+        texts[COLUMN_CLOCK_OUT] = data.m_clockOut[row];
+        texts[COLUMN_REMARKS] = data.m_remarks[row];
 
-        data.m_date[row].SetDateTime(year, month, day, 0, 0, 0);
-        data.m_clockIn[row] = texts[COLUMN_CLOCK_IN];
-        data.m_clockOut[row] = texts[COLUMN_CLOCK_OUT];
+        data.m_date[row] = rowDate;
         data.m_startup[row] = texts[COLUMN_STARTUP];
         data.m_start[row] = texts[COLUMN_START];
         data.m_stop[row] = texts[COLUMN_STOP];
         data.m_end[row] = texts[COLUMN_END];
-        data.m_remarks[row] = texts[COLUMN_REMARKS];
     }
     return rows;
 }
