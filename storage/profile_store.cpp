@@ -36,12 +36,30 @@ bool ReadIniText(const std::string& path, std::string& text)
 
 }  // namespace
 
+CProfileStore CProfileStore::ReadOnce() const
+{
+    CProfileStore held(m_path);
+    std::string text;
+    held.m_heldReadable = ReadText(text);
+    held.m_heldText = std::move(text);
+    return held;
+}
+
+bool CProfileStore::ReadText(std::string& text) const
+{
+    if (m_heldText) {
+        text = *m_heldText;
+        return m_heldReadable;
+    }
+    std::lock_guard<std::mutex> hold(g_profileLock);
+    return ReadIniText(m_path, text);
+}
+
 bool CProfileStore::TryReadString(std::string_view section, std::string_view key, std::string_view fallback,
                                   std::string& value) const
 {
-    std::lock_guard<std::mutex> hold(g_profileLock);
     std::string text;
-    const bool readable = ReadIniText(m_path, text);
+    const bool readable = ReadText(text);
     const std::optional<std::string> found = FindProfileValue(text, section, key);
     value = found ? *found : std::string(fallback);
     return readable;
@@ -49,9 +67,8 @@ bool CProfileStore::TryReadString(std::string_view section, std::string_view key
 
 bool CProfileStore::TryReadInt(std::string_view section, std::string_view key, int fallback, int& value) const
 {
-    std::lock_guard<std::mutex> hold(g_profileLock);
     std::string text;
-    const bool readable = ReadIniText(m_path, text);
+    const bool readable = ReadText(text);
     value = ReadProfileInt(text, section, key, fallback);
     return readable;
 }
@@ -74,7 +91,7 @@ int CProfileStore::ReadInt(std::string_view section, std::string_view key, int f
 bool CProfileStore::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
     // A line break in a value would start a new line of the file, and a NUL would cut it.
-    if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+    if (m_heldText || value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
         return false;
     std::lock_guard<std::mutex> hold(g_profileLock);
     std::string text;

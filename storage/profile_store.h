@@ -5,6 +5,7 @@
 // because the recording thread and the dialogs write the same file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ public:
     explicit CProfileStore(std::string iniPath) : m_path(std::move(iniPath)) {}
 
     const std::string& GetPath() const { return m_path; }
+
+    // A store for reading several keys that belong together: it reads the file now, once, and
+    // answers every read from that text, so a key changed meanwhile is not seen. It never
+    // writes: its writes fail and leave the file alone.
+    CProfileStore ReadOnce() const;
 
     // The value, or the fallback when the key is missing. False when the file exists but could
     // not be read even after a brief retry (another program holds it): the value is then unknown,
@@ -29,7 +35,13 @@ public:
     bool WriteInt(std::string_view section, std::string_view key, int value);
 
 private:
+    // The file's text, decoded; false when the file exists but stays unreadable. A store made
+    // by ReadOnce gives what it read then.
+    bool ReadText(std::string& text) const;
+
     std::string m_path;
+    std::optional<std::string> m_heldText;  // only in a store made by ReadOnce
+    bool m_heldReadable = true;
 };
 
 // The INI file of an executable: its path with "ini" in place of the last three characters.

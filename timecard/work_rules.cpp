@@ -14,8 +14,10 @@ int ReadMinutesOrDefault(std::string_view stored, const char* fallback)
 
 WorkRules ReadWorkRules(const CProfileStore& profile)
 {
-    return {ReadMinutesOrDefault(ReadWorkStart(profile), WORK_START_DEFAULT),
-            ReadMinutesOrDefault(ReadWorkEnd(profile), WORK_END_DEFAULT), ReadBreakMinutes(profile)};
+    // The three settings of one working day, from one read of the file.
+    const CProfileStore settings = profile.ReadOnce();
+    return {ReadMinutesOrDefault(ReadWorkStart(settings), WORK_START_DEFAULT),
+            ReadMinutesOrDefault(ReadWorkEnd(settings), WORK_END_DEFAULT), ReadBreakMinutes(settings)};
 }
 
 WorkRules GetDefaultWorkRules()
