@@ -67,14 +67,12 @@ bool CTimeCardData::ReadMonth()
     if (m_path[0] == '\0')
         return true;
     Clear();
-    if (!PathExists(m_path)) {
-        m_bUnreadContent = false;
-        return true;
-    }
     std::string content;
     if (!ReadFileExclusive(m_path, content)) {
-        m_bUnreadContent = true;
-        return false;
+        // A month without a file yet is an empty month; a file that is there but cannot be read
+        // is not.
+        m_bUnreadContent = PathExists(m_path);
+        return !m_bUnreadContent;
     }
     for (const std::string_view line : SplitCardLines(content)) {
         // Lines past the 31 slots are not ignored: saving would drop them without a word.

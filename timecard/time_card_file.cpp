@@ -1,5 +1,6 @@
 #include "timecard/time_card_file.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/atoi_text.h"
@@ -17,6 +18,7 @@ constexpr int kMaxBackups = 999;
 std::vector<std::string_view> SplitCardLines(std::string_view content)
 {
     std::vector<std::string_view> lines;
+    lines.reserve(static_cast<size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
     while (!content.empty()) {
         const size_t newline = content.find('\n');
         std::string_view line = content.substr(0, newline);
