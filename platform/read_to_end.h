@@ -14,10 +14,16 @@ template <class ReadSome>
 bool ReadToEnd(std::string& contents, ReadSome readSome)
 {
     constexpr size_t kFirstRoom = 4096;
+    // A file as long as the one the string held last fills it exactly; a few bytes of room then
+    // tell whether it ends there, where a larger room would first have to be filled in.
+    constexpr size_t kEndProbe = 16;
+    bool probe = !contents.empty();
     size_t size = 0;
     for (;;) {
-        if (size == contents.size())
-            contents.resize(std::max(contents.capacity(), size + kFirstRoom));
+        if (size == contents.size()) {
+            contents.resize(probe ? size + kEndProbe : std::max(contents.capacity(), size + kFirstRoom));
+            probe = false;
+        }
         const auto got = readSome(&contents[size], contents.size() - size);
         if (got <= 0) {
             contents.resize(size);
