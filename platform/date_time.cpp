@@ -39,23 +39,28 @@ long long FloorDiv(long long a, long long b)
 
 }  // namespace
 
+int CountDaysInMonth(int year, int month)
+{
+    if (year < 100 || year > 9999 || month < 1 || month > 12)
+        return 0;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 bool COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute, int second)
 {
-    const bool inRange = year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-                         day <= 31 && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 &&
-                         second >= 0 && second <= 59;
-    if (inRange) {
-        const long long days = DaysFromCivil(year, month, day) - kEpochDays;
-        m_seconds = days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
-        // A day past the month's end (30 February) comes back as another date.
-        const Fields back = GetFields();
-        if (back.year == year && back.month == month && back.day == day) {
-            m_status = valid;
-            return true;
-        }
+    // A day past the month's end (30 February) is no date.
+    const bool inRange = day >= 1 && day <= CountDaysInMonth(year, month) && hour >= 0 && hour <= 23 &&
+                         minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+    if (!inRange) {
+        m_status = invalid;
+        return false;
     }
-    m_status = invalid;
-    return false;
+    const long long days = DaysFromCivil(year, month, day) - kEpochDays;
+    m_seconds = days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+    m_status = valid;
+    return true;
 }
 
 COleDateTime::Fields COleDateTime::GetFields() const

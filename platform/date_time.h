@@ -48,3 +48,6 @@ private:
     long long m_seconds = 0;
     DateTimeStatus m_status = valid;
 };
+
+// The days of a month of the years 100 to 9999: 28 to 31; 0 for no such month.
+int CountDaysInMonth(int year, int month);

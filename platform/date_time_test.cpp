@@ -46,6 +46,16 @@ TEST(DateTime, IsValidOnlyForRealDatesAndTimes)
     }
 }
 
+TEST(DateTime, CountsTheDaysOfAMonthFromTheCalendar)
+{
+    const struct {
+        int year, month, days;
+    } cases[] = {{2008, 7, 31}, {2008, 6, 30}, {2008, 2, 29}, {2009, 2, 28}, {1900, 2, 28}, {2000, 2, 29},
+                 {2008, 13, 0}, {2008, 0, 0}, {99, 1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CountDaysInMonth(c.year, c.month), c.days) << c.year << "/" << c.month;
+}
+
 TEST(DateTime, GivesTheDayOfWeekFromSundayOne)
 {
     const struct {

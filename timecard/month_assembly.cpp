@@ -34,18 +34,6 @@ std::string MakeLogFolderPath(const std::string& recordFolder, int year, int mon
     return MakeMonthPath(recordFolder, year, month, "");
 }
 
-int CountDaysInMonth(int year, int month)
-{
-    COleDateTime date;
-    if (!date.SetDateTime(year, month, 1, 0, 0, 0))
-        return 0;
-    // Every month has its 28th; only the days after it need asking.
-    int days = 28;
-    while (days < CTimeCardData::kDays && date.SetDateTime(year, month, days + 1, 0, 0, 0))
-        ++days;
-    return days;
-}
-
 bool ReadMonthFile(CTimeCardData& data, const std::string& recordFolder, int year, int month)
 {
     if (!data.SetPath(MakeTimeCardPath(recordFolder, year, month))) {

@@ -47,9 +47,6 @@ using MonthRows = std::array<DayRow, CTimeCardData::kDays>;
 std::string MakeTimeCardPath(const std::string& recordFolder, int year, int month);
 std::string MakeLogFolderPath(const std::string& recordFolder, int year, int month);
 
-// The days of the month: 28 to 31; 0 for no month.
-int CountDaysInMonth(int year, int month);
-
 // Points the record at the month's time-card file and reads it (CTimeCardData::ReadMonth). False
 // when the file exists but did not read whole: the record then holds the lines before the
 // rejected one, or nothing. A line past the month's last day (a 31st line in June) is rejected

@@ -241,16 +241,6 @@ TEST_F(MonthAssemblyTest, ALinePastAShortMonthsLastDayIsAReadFailureAndKeptBefor
     EXPECT_TRUE(ReadMonthFile(m_data, m_record, 2008, 6));
 }
 
-TEST(MonthDays, AreCountedFromTheCalendar)
-{
-    const struct {
-        int year, month, days;
-    } cases[] = {{2008, 7, 31}, {2008, 6, 30}, {2008, 2, 29}, {2009, 2, 28}, {1900, 2, 28}, {2000, 2, 29},
-                 {2008, 13, 0}, {2008, 0, 0}, {99, 1, 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(CountDaysInMonth(c.year, c.month), c.days) << c.year << "/" << c.month;
-}
-
 TEST(MonthPaths, AreBelowTheDataFolder)
 {
     EXPECT_EQ(MakeTimeCardPath("C:\\勤務表", 2008, 7), "C:\\勤務表\\data\\200807.tsv");
