@@ -16,10 +16,14 @@
 namespace {
 
 // The path as the system names it; empty, which names no file, when it cannot be written so.
-std::string ToNativePath(const std::string& path)
+// Every file operation converts its path: the text is this thread's, reused by its next call,
+// which saves an allocation each time.
+const std::string& ToNativePath(const std::string& path)
 {
-    std::string native;
-    return MakeSystemPath(path, native) ? native : std::string();
+    thread_local std::string native;
+    if (!MakeSystemPath(path, native))
+        native.clear();
+    return native;
 }
 
 // Closes the descriptor when the scope ends; the lock taken with flock goes with it.
