@@ -5,14 +5,9 @@
 #include <cstring>
 #include <utility>
 
-namespace {
+#include "timecard/run_order.h"
 
-// The key of four characters, whatever they are.
-ClockKey MakeClockKey(const char* text)
-{
-    const auto byte = [text](int i) { return static_cast<ClockKey>(static_cast<unsigned char>(text[i])); };
-    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-}
+namespace {
 
 // The key of a latest hour "23" with any minutes is at most this once shifted down.
 constexpr ClockKey kLatestHours = 0x3233u;
@@ -57,10 +52,6 @@ ClockKey ReadRecordLine(const char*& line, const char* logEnd, char& letter)
 // bytes, seven blocks of sixteen: a run is checked a block at a time, every byte against what its
 // column of the line must hold, and only the run's first and last time are taken when its times
 // ascend, as the recorder writes them.
-constexpr size_t kLineBytes = 7;
-constexpr size_t kRunLines = 16;
-constexpr size_t kRunBytes = kLineBytes * kRunLines;
-
 // Sixteen bytes as one value, each byte added on its own: GCC and Clang make one SSE2 or NEON
 // instruction of each operation, or plain code on a processor without them.
 using ByteBlock = std::uint8_t __attribute__((vector_size(16)));
@@ -77,11 +68,11 @@ ByteBlock LoadBlock(const char* bytes)
 }
 
 // The run's blocks when each of its lines holds these seven bytes.
-RunBlocks RepeatLine(const std::array<unsigned char, kLineBytes>& line)
+RunBlocks RepeatLine(const std::array<unsigned char, kRunLineBytes>& line)
 {
     char run[kRunBytes];
-    for (size_t at = 0; at < kRunBytes; at += kLineBytes)
-        std::memcpy(run + at, line.data(), kLineBytes);
+    for (size_t at = 0; at < kRunBytes; at += kRunLineBytes)
+        std::memcpy(run + at, line.data(), kRunLineBytes);
     RunBlocks blocks;
     for (size_t block = 0; block < kRunBlocks; ++block)
         blocks[block] = LoadBlock(run + block * sizeof(ByteBlock));
@@ -117,15 +108,7 @@ bool IsRunOfRecords(const char* run, const RunBlocks& expected, std::index_seque
 
 ClockKey ReadRunKey(const char* run, size_t line)
 {
-    return MakeClockKey(run + line * kLineBytes);
-}
-
-// Each time less its predecessor: the high bit of a difference is set only when a time goes back,
-// since both are below 0x80000000.
-template <size_t... Line>
-bool IsAscending(const char* run, std::index_sequence<Line...>)
-{
-    return (((ReadRunKey(run, Line + 1) - ReadRunKey(run, Line)) | ...) & 0x80000000u) == 0;
+    return MakeClockKey(run + line * kRunLineBytes);
 }
 
 // Runs of sixteen records in the recorder's form that share their letter, as the day's runs of
@@ -151,7 +134,7 @@ public:
             return false;
         ClockKey earliest = ReadRunKey(run, 0);
         ClockKey latest = ReadRunKey(run, kRunLines - 1);
-        if (!IsAscending(run, std::make_index_sequence<kRunLines - 1>())) {
+        if (!RunTimesAscend(run)) {
             // The clock was set back: the run's extremes one by one.
             for (size_t line = 0; line < kRunLines; ++line) {
                 const ClockKey key = ReadRunKey(run, line);

@@ -13,6 +13,13 @@
 using ClockKey = std::uint32_t;
 constexpr ClockKey kNoTime = 0;  // below every clock time ("0000" is 0x30303030)
 
+// The key of the four characters at text, whatever they are.
+inline ClockKey MakeClockKey(const char* text)
+{
+    const auto byte = [text](int i) { return static_cast<ClockKey>(static_cast<unsigned char>(text[i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
 // The earliest and latest of some records; latest is kNoTime while there is none.
 struct ClockRange {
     ClockKey earliest = UINT32_MAX;

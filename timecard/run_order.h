@@ -1,0 +1,22 @@
+// Whether the times of a run of the recorder's lines go forward. The log scan takes a run's first
+// and last time as its earliest and latest only when they do; checking that took more of a month
+// load than checking the run's bytes. The form is the recorder's: sixteen lines of seven bytes,
+// "HHMMX\r\n", every one of them already checked to have four digits there.
+#pragma once
+
+#include <cstddef>
+
+constexpr size_t kRunLineBytes = 7;
+constexpr size_t kRunLines = 16;
+constexpr size_t kRunBytes = kRunLineBytes * kRunLines;
+
+// True when no line's time is earlier than the line's before it. Takes the quicker of the two
+// ways below that the processor has.
+bool RunTimesAscend(const char* run);
+
+// The two ways to the same answer: plain code for every processor, and one that gathers four
+// times at once with the byte shuffle of SSSE3 (Intel processors since 2006, AMD since 2011),
+// only where HasByteShuffle().
+bool RunTimesAscendPlain(const char* run);
+bool RunTimesAscendShuffled(const char* run);
+bool HasByteShuffle();
