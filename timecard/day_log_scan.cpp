@@ -35,6 +35,16 @@ ClockKey ReadClockKey(const char* text)
 ClockKey ReadRecordLine(const char*& line, const char* logEnd, char& letter)
 {
     const char* const start = line;
+    // The recorder's own line, four digits, a letter and CR LF, needs no search for its end:
+    // digits are no LF, and a letter that is one would end a line of four.
+    if (logEnd - start >= 7 && start[4] != '\n' && start[5] == '\r' && start[6] == '\n') {
+        const ClockKey key = ReadClockKey(start);
+        if (key != kNoTime) {
+            line = start + 7;
+            letter = start[4];
+            return key;
+        }
+    }
     const void* newline = std::memchr(start, '\n', static_cast<size_t>(logEnd - start));
     const char* const lineEnd = newline != nullptr ? static_cast<const char*>(newline) : logEnd;
     size_t length = static_cast<size_t>(lineEnd - start);
