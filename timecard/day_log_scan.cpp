@@ -125,6 +125,8 @@ ClockKey ReadRunKey(const char* run, size_t line)
 // activity and of screen saver do: the letter is then checked as one more byte of the line.
 class CRecorderRuns {
 public:
+    explicit CRecorderRuns(RunOrderCheck timesAscend) : m_timesAscend(timesAscend) {}
+
     // True when the 112 bytes at run are sixteen such records: their times are added to times.
     // False, adding nothing, for anything else.
     bool AddRun(const char* run, DayLogTimes& times)
@@ -144,7 +146,7 @@ public:
             return false;
         ClockKey earliest = ReadRunKey(run, 0);
         ClockKey latest = ReadRunKey(run, kRunLines - 1);
-        if (!RunTimesAscend(run)) {
+        if (!m_timesAscend(run)) {
             // The clock was set back: the run's extremes one by one.
             for (size_t line = 0; line < kRunLines; ++line) {
                 const ClockKey key = ReadRunKey(run, line);
@@ -161,6 +163,7 @@ public:
     }
 
 private:
+    const RunOrderCheck m_timesAscend;
     char m_letter = '\n';  // none yet: no run has it
     RunBlocks m_expected{};  // the bytes of each line, with m_letter
 };
@@ -170,7 +173,7 @@ private:
 DayLogTimes ScanDayLog(std::string_view log)
 {
     DayLogTimes times;
-    CRecorderRuns runs;
+    CRecorderRuns runs(ChooseRunOrderCheck());
     const char* line = log.data();
     const char* const logEnd = line + log.size();
     while (line < logEnd) {

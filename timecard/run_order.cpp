@@ -41,8 +41,27 @@ __attribute__((target("ssse3"))) __m128i LoadTimePair(const char* run, size_t pa
     return _mm_shuffle_epi8(bytes, pick);
 }
 
+bool DetectByteShuffle()
+{
+    // The compiler's own detection runs before main; asking it again makes the answer right even
+    // for a caller that runs earlier.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3");
+}
+
+#endif
+
+}  // namespace
+
+bool RunTimesAscendPlain(const char* run)
+{
+    return EachFollowsItsPredecessor(run, std::make_index_sequence<kRunLines - 1>());
+}
+
+#ifdef TARVELO_BYTE_SHUFFLE
+
 // Four times a block: each block against the same block moved on by one time.
-__attribute__((target("ssse3"))) bool AscendShuffled(const char* run)
+__attribute__((target("ssse3"))) bool RunTimesAscendShuffled(const char* run)
 {
     const __m128i times0 = _mm_unpacklo_epi64(LoadTimePair(run, 0), LoadTimePair(run, 1));
     const __m128i times1 = _mm_unpacklo_epi64(LoadTimePair(run, 2), LoadTimePair(run, 3));
@@ -61,43 +80,27 @@ __attribute__((target("ssse3"))) bool AscendShuffled(const char* run)
     return _mm_movemask_epi8(back) == 0;
 }
 
-bool DetectByteShuffle()
+bool HasByteShuffle()
 {
-    // Asked while globals are set up, possibly before the compiler's own detection has run.
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("ssse3");
+    static const bool has = DetectByteShuffle();
+    return has;
 }
-
-const bool kHasByteShuffle = DetectByteShuffle();
 
 #else
-
-const bool kHasByteShuffle = false;
-
-#endif
-
-}  // namespace
-
-bool RunTimesAscendPlain(const char* run)
-{
-    return EachFollowsItsPredecessor(run, std::make_index_sequence<kRunLines - 1>());
-}
 
 bool RunTimesAscendShuffled(const char* run)
 {
-#ifdef TARVELO_BYTE_SHUFFLE
-    return AscendShuffled(run);
-#else
     return RunTimesAscendPlain(run);
-#endif
 }
 
 bool HasByteShuffle()
 {
-    return kHasByteShuffle;
+    return false;
 }
 
-bool RunTimesAscend(const char* run)
+#endif
+
+RunOrderCheck ChooseRunOrderCheck()
 {
-    return kHasByteShuffle ? RunTimesAscendShuffled(run) : RunTimesAscendPlain(run);
+    return HasByteShuffle() ? RunTimesAscendShuffled : RunTimesAscendPlain;
 }

@@ -10,13 +10,13 @@ constexpr size_t kRunLineBytes = 7;
 constexpr size_t kRunLines = 16;
 constexpr size_t kRunBytes = kRunLineBytes * kRunLines;
 
-// True when no line's time is earlier than the line's before it. Takes the quicker of the two
-// ways below that the processor has.
-bool RunTimesAscend(const char* run);
-
-// The two ways to the same answer: plain code for every processor, and one that gathers four
-// times at once with the byte shuffle of SSSE3 (Intel processors since 2006, AMD since 2011),
-// only where HasByteShuffle().
+// True when no line's time is earlier than the line's before it, two ways to the same answer:
+// plain code for every processor, and one that gathers four times at once with the byte shuffle
+// of SSSE3 (Intel processors since 2006, AMD since 2011), only where HasByteShuffle().
 bool RunTimesAscendPlain(const char* run);
 bool RunTimesAscendShuffled(const char* run);
 bool HasByteShuffle();
+
+// The quicker of the two that this processor has.
+using RunOrderCheck = bool (*)(const char* run);
+RunOrderCheck ChooseRunOrderCheck();

@@ -57,7 +57,7 @@ TEST(RunOrderTest, BothWaysFindATimeThatGoesBackWhereverItIs)
         const std::string run = MakeRun(c.times);
         ASSERT_EQ(run.size(), kRunBytes);
         EXPECT_EQ(RunTimesAscendPlain(run.data()), c.ascend) << c.name;
-        EXPECT_EQ(RunTimesAscend(run.data()), c.ascend) << c.name;
+        EXPECT_EQ(ChooseRunOrderCheck()(run.data()), c.ascend) << c.name;
         if (HasByteShuffle()) {
             EXPECT_EQ(RunTimesAscendShuffled(run.data()), c.ascend) << c.name;
         }
