@@ -98,15 +98,16 @@ void BareRead(benchmark::State& state, const CDenseMonth& month)
     }
 }
 
-// withTotals: also the figures, as the Time Card dialog works them out after loading.
+// withTotals: also the figures, as the Time Card dialog works them out after loading. The month
+// goes into one record kept from load to load, as the dialog keeps its own.
 void LoadMonth(benchmark::State& state, const CDenseMonth& month, bool withTotals)
 {
     const std::string recordFolder = month.RecordFolder();
     const CProfileStore profile(month.IniPath());
     const std::optional<LocalTime> today = LocalTime{kYear, kMonth, 31, 12, 0, 0};
+    CTimeCardData data;
     const long long allocationsBefore = GetAllocationCount();
     for (auto _ : state) {
-        CTimeCardData data;
         if (!ReadMonthFile(data, recordFolder, kYear, kMonth))
             state.SkipWithError("the time-card file did not read");
         const MonthRows rows = AssembleMonth(data, recordFolder, kYear, kMonth, today);
