@@ -37,10 +37,11 @@ ClockKey ReadRecordLine(const char*& line, const char* logEnd, char& letter)
     const char* const start = line;
     // The recorder's own line, four digits, a letter and CR LF, needs no search for its end:
     // digits are no LF, and a letter that is one would end a line of four.
-    if (logEnd - start >= 7 && start[4] != '\n' && start[5] == '\r' && start[6] == '\n') {
+    if (static_cast<size_t>(logEnd - start) >= kRunLineBytes && start[4] != '\n' && start[5] == '\r' &&
+        start[6] == '\n') {
         const ClockKey key = ReadClockKey(start);
         if (key != kNoTime) {
-            line = start + 7;
+            line = start + kRunLineBytes;
             letter = start[4];
             return key;
         }
@@ -61,7 +62,8 @@ ClockKey ReadRecordLine(const char*& line, const char* logEnd, char& letter)
 // them took most of a month load when they were taken line by line. Sixteen such lines are 112
 // bytes, seven blocks of sixteen: a run is checked a block at a time, every byte against what its
 // column of the line must hold, and only the run's first and last time are taken when its times
-// ascend, as the recorder writes them.
+// ascend, as the recorder writes them (run_order.h).
+
 // Sixteen bytes as one value, each byte added on its own: GCC and Clang make one SSE2 or NEON
 // instruction of each operation, or plain code on a processor without them.
 using ByteBlock = std::uint8_t __attribute__((vector_size(16)));
@@ -114,11 +116,6 @@ bool IsRunOfRecords(const char* run, const RunBlocks& expected, std::index_seque
     std::uint64_t halves[2];
     std::memcpy(halves, &exceeded, sizeof halves);
     return ((halves[0] | halves[1]) & kHighBits) == 0;
-}
-
-ClockKey ReadRunKey(const char* run, size_t line)
-{
-    return MakeClockKey(run + line * kRunLineBytes);
 }
 
 // Runs of sixteen records in the recorder's form that share their letter, as the day's runs of

@@ -81,11 +81,12 @@ MonthSheet ComputeMonthSheet(const MonthRows& rows, int year, int month,
     MonthSheet sheet;
     COleDateTime firstDay;
     firstDay.SetDateTime(year, month, 1, 0, 0, 0);
+    const int firstDayOfWeek = firstDay.GetDayOfWeek();
     const int days = CountDaysInMonth(year, month);
     for (int day = 1; day <= days; ++day) {
         const DayRow& row = rows[day - 1];
         DaySheet& daySheet = sheet.days[day - 1];
-        const int dayOfWeek = (firstDay.GetDayOfWeek() + day - 2) % 7 + 1;
+        const int dayOfWeek = (firstDayOfWeek + day - 2) % 7 + 1;
         if (dayOfWeek == 1 || holidays[day])
             daySheet.kind = SUNDAY_OR_HOLIDAY;
         else if (dayOfWeek == 7)

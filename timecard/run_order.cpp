@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "timecard/day_log_scan.h"
-
 #if defined(__x86_64__) || defined(__i386__)
 #include <tmmintrin.h>
 #define TARVELO_BYTE_SHUFFLE 1
@@ -11,18 +9,13 @@
 
 namespace {
 
-ClockKey ReadLineKey(const char* run, size_t line)
-{
-    return MakeClockKey(run + line * kRunLineBytes);
-}
-
 // Each time less its predecessor: the high bit of a difference is set only when a time goes back,
 // since both are below 0x80000000. Written out as one expression per line, so that no loop is left
 // for the compiler to keep.
 template <size_t... Line>
 bool EachFollowsItsPredecessor(const char* run, std::index_sequence<Line...>)
 {
-    return (((ReadLineKey(run, Line + 1) - ReadLineKey(run, Line)) | ...) & 0x80000000u) == 0;
+    return (((ReadRunKey(run, Line + 1) - ReadRunKey(run, Line)) | ...) & 0x80000000u) == 0;
 }
 
 #ifdef TARVELO_BYTE_SHUFFLE

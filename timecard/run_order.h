@@ -6,9 +6,17 @@
 
 #include <cstddef>
 
+#include "timecard/day_log_scan.h"
+
 constexpr size_t kRunLineBytes = 7;
 constexpr size_t kRunLines = 16;
 constexpr size_t kRunBytes = kRunLineBytes * kRunLines;
+
+// The time of the run's line as a key.
+inline ClockKey ReadRunKey(const char* run, size_t line)
+{
+    return MakeClockKey(run + line * kRunLineBytes);
+}
 
 // True when no line's time is earlier than the line's before it, two ways to the same answer:
 // plain code for every processor, and one that gathers four times at once with the byte shuffle
