@@ -40,36 +40,36 @@ CProfileStore CProfileStore::ReadOnce() const
 {
     CProfileStore held(m_path);
     std::string text;
-    held.m_heldReadable = ReadText(text);
-    held.m_heldText = std::move(text);
+    held.m_heldText = ReadText(text, held.m_heldReadable);
     return held;
 }
 
-bool CProfileStore::ReadText(std::string& text) const
+const std::string& CProfileStore::ReadText(std::string& buffer, bool& readable) const
 {
     if (m_heldText) {
-        text = *m_heldText;
-        return m_heldReadable;
+        readable = m_heldReadable;
+        return *m_heldText;
     }
     std::lock_guard<std::mutex> hold(g_profileLock);
-    return ReadIniText(m_path, text);
+    readable = ReadIniText(m_path, buffer);
+    return buffer;
 }
 
 bool CProfileStore::TryReadString(std::string_view section, std::string_view key, std::string_view fallback,
                                   std::string& value) const
 {
-    std::string text;
-    const bool readable = ReadText(text);
-    const std::optional<std::string> found = FindProfileValue(text, section, key);
+    std::string buffer;
+    bool readable = true;
+    const std::optional<std::string> found = FindProfileValue(ReadText(buffer, readable), section, key);
     value = found ? *found : std::string(fallback);
     return readable;
 }
 
 bool CProfileStore::TryReadInt(std::string_view section, std::string_view key, int fallback, int& value) const
 {
-    std::string text;
-    const bool readable = ReadText(text);
-    value = ReadProfileInt(text, section, key, fallback);
+    std::string buffer;
+    bool readable = true;
+    value = ReadProfileInt(ReadText(buffer, readable), section, key, fallback);
     return readable;
 }
 

@@ -35,9 +35,9 @@ public:
     bool WriteInt(std::string_view section, std::string_view key, int value);
 
 private:
-    // The file's text, decoded; false when the file exists but stays unreadable. A store made
-    // by ReadOnce gives what it read then.
-    bool ReadText(std::string& text) const;
+    // The file's text, decoded, read into buffer; readable is false when the file exists but
+    // stays unreadable. A store made by ReadOnce gives the text it holds, with no read and no copy.
+    const std::string& ReadText(std::string& buffer, bool& readable) const;
 
     std::string m_path;
     std::optional<std::string> m_heldText;  // only in a store made by ReadOnce
