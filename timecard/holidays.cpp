@@ -262,12 +262,3 @@ std::vector<Holiday> ListHolidays(int year)
     }
     return holidays;
 }
-
-std::string FindHoliday(int year, int month, int day)
-{
-    for (const Holiday& holiday : ListHolidays(year)) {
-        if (holiday.month == month && holiday.day == day)
-            return holiday.name;
-    }
-    return {};
-}

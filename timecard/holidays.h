@@ -19,6 +19,3 @@ struct Holiday {
 
 // The year's holidays in date order, each date once.
 std::vector<Holiday> ListHolidays(int year);
-
-// The name of the holiday on that date; empty when it is none.
-std::string FindHoliday(int year, int month, int day);

@@ -9,6 +9,16 @@ struct DayCase {
     const char* name;  // "" for a day that is no holiday
 };
 
+// The name of the holiday on that date; empty when it is none.
+std::string FindHoliday(int year, int month, int day)
+{
+    for (const Holiday& holiday : ListHolidays(year)) {
+        if (holiday.month == month && holiday.day == day)
+            return holiday.name;
+    }
+    return {};
+}
+
 void ExpectYear(int year, const std::vector<Holiday>& expected)
 {
     const std::vector<Holiday> listed = ListHolidays(year);
