@@ -13,7 +13,7 @@ void SplitLongLine(benchmark::State& state)
 {
     const std::string line(static_cast<size_t>(state.range(0)), '\t');
     for (auto _ : state)
-        benchmark::DoNotOptimize(SplitString(line, "\t"));
+        benchmark::DoNotOptimize(SplitString(line, '\t'));
     state.SetComplexityN(state.range(0));
 }
 

@@ -1,9 +1,11 @@
-// What assembling a dense month costs next to the bare cost of its files: 31 day logs of 1,440
-// lines (a record every minute) and a full time-card file, opened, read and closed. The month is
-// measured as assembled, and as the Time Card dialog loads it, with its figures: the rules read
-// from the INI and the month's sheet worked out. All are measured in the same run, on the same
-// files, and their ratios to the bare read are printed at the end. The "allocs" counter counts
-// heap allocations per month: it stays far below the 44,640 log lines.
+// What the user waits for when pressing 読込: the month read from its files, assembled into the
+// month record, its figures worked out and the month's file written again at once, as the Time
+// Card dialog does it. Measured on a dense month (31 day logs of 1,440 lines, a record every
+// minute, and a full time-card file) against the floor of the same work: opening, reading and
+// closing the same 32 files, and one durable replace of the time-card file (write a temporary
+// file, flush it, rename it, flush the folder). The last line gives the ratio of the two medians
+// (or of the two single runs without repetitions). The "allocs" counter counts heap allocations
+// per load.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -25,9 +27,8 @@ namespace {
 
 constexpr int kYear = 2008;
 constexpr int kMonth = 7;
-constexpr char kBareRead[] = "BareRead";
-constexpr char kMonthAssembly[] = "MonthAssembly";
-constexpr char kMonthWithTotals[] = "MonthWithTotals";
+constexpr char kFloor[] = "Floor";
+constexpr char kLoad[] = "Load";
 
 // A record folder holding one dense month, removed when the benchmark ends.
 class CDenseMonth {
@@ -56,8 +57,9 @@ public:
                           day, "定例会議のため早出");
             card += cardLine;
         }
-        Write(m_folder / "data" / "200807.tsv", card);
-        m_files.push_back((m_folder / "data" / "200807.tsv").string());
+        m_card = m_folder / "data" / "200807.tsv";
+        Write(m_card, card);
+        m_files.push_back(m_card.string());
         Write(m_folder / "Tarvelo.ini",
               "[SETTING]\r\nINTERVAL=1\r\n[DEFAULT]\r\nWORK_START_HHMM=09:00\r\nWORK_END_HHMM=17:30\r\n"
               "BREAK_MINUTES=45\r\n");
@@ -72,6 +74,7 @@ public:
 
     std::string RecordFolder() const { return m_folder.string(); }
     std::string IniPath() const { return (m_folder / "Tarvelo.ini").string(); }
+    const std::filesystem::path& CardPath() const { return m_card; }
     const std::vector<std::string>& Files() const { return m_files; }
 
 private:
@@ -81,26 +84,43 @@ private:
     }
 
     std::filesystem::path m_folder;
+    std::filesystem::path m_card;
     std::vector<std::string> m_files;
 };
 
-void BareRead(benchmark::State& state, const CDenseMonth& month)
+// The files read and the card file replaced durably, with nothing done in between: what no load
+// can go below.
+void Floor(benchmark::State& state, const CDenseMonth& month)
 {
     std::vector<char> buffer(65536);
+    const std::string card = month.CardPath().string();
+    const std::string temporary = card + ".tmp";
+    const std::string folder = month.CardPath().parent_path().string();
     for (auto _ : state) {
+        ssize_t cardBytes = 0;
         for (const std::string& path : month.Files()) {
             const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            while (read(fd, buffer.data(), buffer.size()) > 0) {
-            }
+            ssize_t read = 0;
+            while ((read = ::read(fd, buffer.data(), buffer.size())) > 0)
+                cardBytes = path == card ? read : cardBytes;
             close(fd);
         }
-        benchmark::DoNotOptimize(buffer.data());
+        // The card file is far smaller than the buffer: its one read holds all of it.
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (write(fd, buffer.data(), static_cast<size_t>(cardBytes)) != cardBytes || fsync(fd) != 0)
+            state.SkipWithError("the card file could not be written");
+        close(fd);
+        if (rename(temporary.c_str(), card.c_str()) != 0)
+            state.SkipWithError("the card file could not be replaced");
+        const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fsync(directory);
+        close(directory);
     }
 }
 
-// withTotals: also the figures, as the Time Card dialog works them out after loading. The month
-// goes into one record kept from load to load, as the dialog keeps its own.
-void LoadMonth(benchmark::State& state, const CDenseMonth& month, bool withTotals)
+// 読込 as the Time Card dialog does it, into one record kept from load to load as the dialog keeps
+// its own.
+void Load(benchmark::State& state, const CDenseMonth& month)
 {
     const std::string recordFolder = month.RecordFolder();
     const CProfileStore profile(month.IniPath());
@@ -110,19 +130,17 @@ void LoadMonth(benchmark::State& state, const CDenseMonth& month, bool withTotal
     for (auto _ : state) {
         if (!ReadMonthFile(data, recordFolder, kYear, kMonth))
             state.SkipWithError("the time-card file did not read");
-        const MonthRows rows = AssembleMonth(data, recordFolder, kYear, kMonth, today);
-        benchmark::DoNotOptimize(rows.data());
-        if (withTotals) {
-            const MonthSheet sheet = ComputeMonthSheet(rows, kYear, kMonth, today, ReadWorkRules(profile));
-            const std::string worked = FormatDuration(sheet.workedMinutes);
-            benchmark::DoNotOptimize(worked.data());
-        }
+        AssembleMonth(data, recordFolder, kYear, kMonth, today);
+        const MonthSheet sheet = ComputeMonthSheet(data, kYear, kMonth, today, ReadWorkRules(profile));
+        benchmark::DoNotOptimize(sheet.workedMinutes);
+        if (!data.SaveMonth())
+            state.SkipWithError("the time-card file could not be saved");
     }
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(GetAllocationCount() - allocationsBefore),
                                                   benchmark::Counter::kAvgIterations);
 }
 
-// The console report, and at its end the assembly's time over the bare read's.
+// The console report, and at its end the load's time over the floor's.
 class CRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -137,16 +155,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        if (!m_realTimes.count(kBareRead))
-            return;
-        if (m_realTimes.count(kMonthAssembly)) {
-            GetOutputStream() << "month assembly / bare read = " << m_realTimes[kMonthAssembly] / m_realTimes[kBareRead]
-                              << " (goal 3, stretch 2)\n";
-        }
-        if (m_realTimes.count(kMonthWithTotals)) {
-            GetOutputStream() << "month load with totals / bare read = "
-                              << m_realTimes[kMonthWithTotals] / m_realTimes[kBareRead] << " (goal 2.5)\n";
-        }
+        if (m_realTimes.count(kFloor) && m_realTimes.count(kLoad))
+            GetOutputStream() << u8"読込 / floor = " << m_realTimes[kLoad] / m_realTimes[kFloor] << " (goal 1.5)\n";
     }
 
 private:
@@ -161,9 +171,8 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     const CDenseMonth month;
-    benchmark::RegisterBenchmark(kBareRead, BareRead, std::cref(month))->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(kMonthAssembly, LoadMonth, std::cref(month), false)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(kMonthWithTotals, LoadMonth, std::cref(month), true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kFloor, Floor, std::cref(month))->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kLoad, Load, std::cref(month))->Unit(benchmark::kMicrosecond);
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -13,12 +13,13 @@
 
 namespace {
 
-void CheckSplit(std::string_view text, std::string_view delimiter)
+void CheckSplit(std::string_view text, char delimiter)
 {
     const std::vector<std::string_view> pieces = SplitString(text, delimiter);
     std::string joined;
     for (size_t i = 0; i < pieces.size(); ++i) {
-        CheckProperty(FindMultiByte(pieces[i], delimiter) == std::string::npos, "no piece holds a delimiter");
+        CheckProperty(FindMultiByte(pieces[i], std::string_view(&delimiter, 1)) == std::string::npos,
+                      "no piece holds a delimiter");
         if (i > 0)
             joined += delimiter;
         joined += pieces[i];
@@ -36,12 +37,12 @@ void CheckSplit(std::string_view text, std::string_view delimiter)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CheckSplit(text, "\t");
-    CheckSplit(text, "/");
+    CheckSplit(text, '\t');
+    CheckSplit(text, '/');
 
     const std::string field = MakeFieldText(text);
     CheckProperty(field.size() == text.size(), "a field keeps the text's length");
-    CheckProperty(SplitString(field, "\t").size() == 1, "a field is one piece");
+    CheckProperty(SplitString(field, '\t').size() == 1, "a field is one piece");
     CheckProperty(field.find_first_of("\r\n") == std::string::npos, "a field ends no line");
     CheckProperty(MakeFieldText(field) == field, "a field stays as it is");
     return 0;

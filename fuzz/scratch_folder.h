@@ -13,6 +13,8 @@ public:
     CScratchFolder(const CScratchFolder&) = delete;
     CScratchFolder& operator=(const CScratchFolder&) = delete;
 
+    // The program's path of this folder.
+    const std::string& Path() const { return m_path; }
     // The program's path of a file or folder in this folder: Path() + "\" + name.
     std::string operator/(std::string_view name) const;
 

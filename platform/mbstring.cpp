@@ -44,3 +44,8 @@ size_t ReverseFindMultiByte(std::string_view text, char ch)
     }
     return found;
 }
+
+bool EndsWithBackslash(std::string_view text)
+{
+    return !text.empty() && ReverseFindMultiByte(text, '\\') == text.size() - 1;
+}

@@ -23,3 +23,7 @@ bool EndsInLoneLeadByte(std::string_view text);
 
 // Position of the last single-byte character equal to ch, or std::string::npos.
 size_t ReverseFindMultiByte(std::string_view text, char ch);
+
+// True when the text's last character is a backslash of its own, not the second byte of a
+// double-byte character such as 表 or ソ.
+bool EndsWithBackslash(std::string_view text);

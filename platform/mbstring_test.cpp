@@ -45,3 +45,17 @@ TEST(MultiByteSearch, TellsALeadByteLeftAloneAtTheEnd)
     for (const auto& c : cases)
         EXPECT_EQ(EndsInLoneLeadByte(c.text), c.lone) << testing::PrintToString(c.text);
 }
+
+TEST(EndsWithBackslash, OnlyForABackslashOfItsOwn)
+{
+    const struct {
+        std::string text;
+        bool ends;
+    } cases[] = {
+        {"", false}, {"\\", true}, {"C:\\data\\", true}, {"C:\\data", false},
+        {"表", false},           // its second byte is 0x5C
+        {"表\\", true}, {"ソ\\\\", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EndsWithBackslash(c.text), c.ends) << c.text;
+}

@@ -18,7 +18,6 @@
 #include "recording/recording_fakes.h"
 #include "tests/fixed_clock.h"
 #include "tests/temp_folder.h"
-#include "timecard/activity_summary.h"
 #include "timecard/month_assembly.h"
 
 namespace {
@@ -89,14 +88,15 @@ struct SeenDay {
     std::array<std::string, 4> times;
 };
 
-// The lines of a log as written by the recorder, "HHMMA\r\n" each; the test fails on any other.
+// The times of a log's lines as the time card shows them, "HH:MM"; each line must be as the
+// recorder writes it, "HHMMA\r\n", or the test fails.
 std::vector<std::string> SplitLogLines(const std::string& log, int day)
 {
     std::vector<std::string> times;
     for (size_t at = 0; at < log.size(); at += 7) {
         const std::string line = log.substr(at, 7);
         EXPECT_TRUE(line.size() == 7 && line.compare(4, 3, "A\r\n") == 0) << "day " << day << ": " << line;
-        times.push_back(line.substr(0, 4));
+        times.push_back(line.substr(0, 2) + ":" + line.substr(2, 2));
     }
     return times;
 }
@@ -125,13 +125,13 @@ TEST(ActivityLogSharing, NoLineLostOrTornWhileTheTimeCardReadsTheMonth)
     int summaries = 0;
     std::thread timeCard([&] {
         do {
-            CActivitySummary summary;
-            summary.SetFolder(MakeLogFolderPath(folder, 2008, 7));
-            summary.ReadLogs();
+            CTimeCardData data;
+            ReadMonthFile(data, folder, 2008, 7);
+            AssembleMonth(data, folder, 2008, 7, std::nullopt);
             for (int day = 0; day < kDaysWritten; ++day) {
-                if (!summary.GetStartup(day).empty())
-                    seen.push_back({day + 1, {summary.GetStartup(day), summary.GetStart(day), summary.GetStop(day),
-                                              summary.GetEnd(day)}});
+                if (!data.m_startup[day].empty())
+                    seen.push_back(
+                        {day + 1, {data.m_startup[day], data.m_start[day], data.m_stop[day], data.m_end[day]}});
             }
             ++summaries;
         } while (!recordingDone);

@@ -1,19 +1,11 @@
 #include "settings/settings.h"
 
-#include "platform/atoi_text.h"
 #include "platform/file_system.h"
 #include "platform/mbstring.h"
 
 namespace {
 
 constexpr int kMaxTrailingBackslashes = 3;
-
-// True when the text's last character is a backslash of its own, not the second byte of a
-// double-byte character such as 表 or ソ.
-bool EndsWithBackslash(std::string_view text)
-{
-    return !text.empty() && ReverseFindMultiByte(text, '\\') == text.size() - 1;
-}
 
 bool IsOnlyBackslashes(std::string_view text)
 {
@@ -138,15 +130,6 @@ int ReadBreakMinutes(const CProfileStore& profile)
 int GetShowThisMonth(CProfileStore& profile)
 {
     return GetNonNegativeSetting(profile, SETTING, SHOW_THIS_MONTH, 0);
-}
-
-COleDateTime ParseClockTime(std::string_view text)
-{
-    const int hour = ReadAtoi(text.substr(0, 2));
-    const int minute = ReadAtoi(text.size() >= 2 ? text.substr(text.size() - 2) : text);
-    COleDateTime time;
-    time.SetDateTime(1899, 12, 30, hour, minute, 0);
-    return time;
 }
 
 COleDateTime ParseClockTimeOr(std::string_view stored, std::string_view fallback)

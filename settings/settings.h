@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "storage/profile_store.h"
+#include "platform/clock_text.h"
 #include "platform/date_time.h"
 
 inline constexpr char SETTING[] = "SETTING";
@@ -57,9 +58,6 @@ int ReadBreakMinutes(const CProfileStore& profile);
 // is on only when the value is exactly 1.
 int GetShowThisMonth(CProfileStore& profile);
 
-// A time of day on 1899-12-30, hour from the first two characters of the text and minute from
-// the last two (atoi rules); invalid for an hour outside 0-23 or a minute outside 0-59.
-COleDateTime ParseClockTime(std::string_view text);
 // A stored default time as a time of day; the built-in default's time when a hand-edited value
 // (930, 25:00) is none, so that nothing takes an invalid time for the default.
 COleDateTime ParseClockTimeOr(std::string_view stored, std::string_view fallback);

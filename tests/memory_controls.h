@@ -150,8 +150,9 @@ public:
     void DeleteAllItems() override;
     void InsertItem(int row, const std::string& text) override;
     void SetItemText(int row, int column, const std::string& text) override;
-    std::string GetItemText(int row, int column) const override;
-    int GetItemCount() const override { return static_cast<int>(m_rows.size()); }
+    // What the list shows, for the tests to read: the dialog draws the list and never reads it.
+    std::string GetItemText(int row, int column) const;  // empty outside the rows
+    int GetItemCount() const { return static_cast<int>(m_rows.size()); }
     int GetSelectedRow() const override { return m_selectedRow; }
     // The selection moves to a row (or -1 for none), as the arrow keys, Home/End, the page keys or
     // Ctrl+Space move it: a row newly selected raises the selection change.

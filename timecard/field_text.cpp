@@ -1,18 +1,37 @@
 #include "timecard/field_text.h"
 
-#include <algorithm>
-
 #include "platform/mbstring.h"
 
-std::vector<std::string_view> SplitString(std::string_view text, std::string_view delimiter)
+std::vector<std::string_view> SplitLines(std::string_view content)
 {
-    if (delimiter.empty())
-        return {text};
+    std::vector<std::string_view> lines;
+    while (!content.empty()) {
+        const size_t newline = content.find('\n');
+        std::string_view line = content.substr(0, newline);
+        content.remove_prefix(newline == std::string_view::npos ? content.size() : newline + 1);
+        if (newline != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);  // CR LF as well as LF ends a line
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string_view> SplitString(std::string_view text, char delimiter)
+{
     std::vector<std::string_view> pieces;
-    // Every piece ends at an occurrence, which starts with the delimiter's first byte: one
-    // allocation for the list instead of one each time it fills up.
-    pieces.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), delimiter.front())) + 1);
-    ForEachPiece(text, delimiter, [&pieces](std::string_view piece) { pieces.push_back(piece); });
+    size_t from = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        if (text[pos] == delimiter) {
+            pieces.push_back(text.substr(from, pos - from));
+            from = ++pos;
+        } else {
+            pos += IsLeadByte932(static_cast<unsigned char>(text[pos])) ? 2 : 1;
+        }
+    }
+    // A lead byte at the very end has taken the delimiter that ends the text as its second byte.
+    if (pos == text.size())
+        pieces.push_back(text.substr(from));
     return pieces;
 }
 

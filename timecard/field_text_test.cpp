@@ -4,22 +4,37 @@
 
 using Pieces = std::vector<std::string_view>;
 
+TEST(SplitLines, AtLfOrCrLf)
+{
+    const struct {
+        std::string content;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\n", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},  // an empty line is a line; the last needs no end
+        {"a\r\r\n", {"a\r"}},            // only the CR before the LF belongs to the end
+        {"a\rb", {"a\rb"}},
+        {"\n", {""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitLines(c.content), c.lines) << c.content;
+}
+
 TEST(SplitString, GivesOneMorePieceThanDelimitersEmptyOnesIncluded)
 {
     const struct {
         std::string text;
-        const char* delimiter;
+        char delimiter;
         Pieces pieces;
     } cases[] = {
-        {"", "\t", {""}},
-        {"a", "\t", {"a"}},
-        {"a\t\tb", "\t", {"a", "", "b"}},
-        {"a\t", "\t", {"a", ""}},
-        {"\t", "\t", {"", ""}},
-        {"2008/07/01", "/", {"2008", "07", "01"}},
-        {"2008-07-01", "/", {"2008-07-01"}},
-        {"ab--cd--", "--", {"ab", "cd", ""}},
-        {"abc", "", {"abc"}},
+        {"", '\t', {""}},
+        {"a", '\t', {"a"}},
+        {"a\t\tb", '\t', {"a", "", "b"}},
+        {"a\t", '\t', {"a", ""}},
+        {"\t", '\t', {"", ""}},
+        {"2008/07/01", '/', {"2008", "07", "01"}},
+        {"2008-07-01", '/', {"2008-07-01"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SplitString(c.text, c.delimiter), c.pieces) << c.text;
@@ -28,10 +43,11 @@ TEST(SplitString, GivesOneMorePieceThanDelimitersEmptyOnesIncluded)
 TEST(SplitString, NeverSplitsInsideADoubleByteCharacter)
 {
     // The second byte of ソ, 表 and 能 is 0x5C: only a character of its own is a delimiter.
-    EXPECT_EQ(SplitString("ソフト\\表\\能", "\\"), (Pieces{"ソフト", "表", "能"}));
-    EXPECT_EQ(SplitString("表", "\\"), (Pieces{"表"}));
+    EXPECT_EQ(SplitString("ソフト\\表\\能", '\\'), (Pieces{"ソフト", "表", "能"}));
+    EXPECT_EQ(SplitString("表", '\\'), (Pieces{"表"}));
     // A lead byte left alone at the end swallows the appended delimiter and its piece.
-    EXPECT_EQ(SplitString(std::string("a\tb\x81"), "\t"), (Pieces{"a"}));
+    EXPECT_EQ(SplitString(std::string("a\tb\x81"), '\t'), (Pieces{"a"}));
+    EXPECT_EQ(SplitString(std::string("\x81"), '\t'), Pieces{});
 }
 
 TEST(MakeFieldText, PutsBlanksForLineAndFieldBreaks)
@@ -56,7 +72,7 @@ TEST(MakeFieldText, PutsBlanksForLineAndFieldBreaks)
         EXPECT_EQ(MakeFieldText(c.text), c.field) << c.text;
         // Whatever the text, the field ends a line of eight fields as a field of its own.
         const std::string line = "a\t" + MakeFieldText(c.text);
-        const Pieces pieces = SplitString(line, "\t");
+        const Pieces pieces = SplitString(line, '\t');
         ASSERT_EQ(pieces.size(), 2u) << c.text;
         EXPECT_EQ(pieces[1], c.field);
     }

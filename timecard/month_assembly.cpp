@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "timecard/activity_summary.h"
-#include "timecard/month_label.h"
+#include "platform/file_system.h"
+#include "timecard/day_log.h"
+#include "timecard/day_over.h"
 
 namespace {
 
@@ -14,12 +15,15 @@ std::string MakeMonthPath(const std::string& recordFolder, int year, int month, 
     return recordFolder + "\\data\\" + name;
 }
 
-// 0930 becomes 09:30; the empty text stays empty.
-std::string InsertColon(std::string time)
+// folder\MMDD.log; the log times of a day whose log cannot be read now are empty.
+DayLogTimes ReadDayLog(const std::string& logFolder, int month, int day)
 {
-    if (!time.empty())
-        time.insert(time.size() < 2 ? time.size() : 2, 1, ':');
-    return time;
+    char name[16];
+    std::snprintf(name, sizeof name, "\\%02d%02d.log", month, day);
+    std::string log;
+    if (!ReadFileExclusive(logFolder + name, log))
+        return DayLogTimes();
+    return SummarizeDayLog(log);
 }
 
 }  // namespace
@@ -45,41 +49,26 @@ bool ReadMonthFile(CTimeCardData& data, const std::string& recordFolder, int yea
     return data.ReadMonth() && data.RejectLinesPast(CountDaysInMonth(year, month));
 }
 
-MonthRows AssembleMonth(CTimeCardData& data, const std::string& recordFolder, int year, int month,
-                        const std::optional<LocalTime>& today)
+void AssembleMonth(CTimeCardData& data, const std::string& recordFolder, int year, int month,
+                   const std::optional<LocalTime>& today)
 {
-    CActivitySummary summary;
-    summary.SetFolder(MakeLogFolderPath(recordFolder, year, month));
-    summary.ReadLogs();
-
-    MonthRows rows;
-    COleDateTime rowDate;
-    rowDate.SetDateTime(year, month, 1, 0, 0, 0);
-    // Days 29 to 31 past the end of a shorter month stay blank, and so does their slot.
+    const std::string logFolder = MakeLogFolderPath(recordFolder, year, month);
     const int days = CountDaysInMonth(year, month);
-    for (int row = 0; row < days; ++row, rowDate = rowDate.AddDays(1)) {
-        const int day = row + 1;
-        const bool isToday = today && today->year == year && today->month == month && today->day == day;
-        DayRow& texts = rows[row];
-        texts[COLUMN_DATE] = FormatDayLabel(month, day, rowDate.GetDayOfWeek());
-        texts[COLUMN_STARTUP] = InsertColon(summary.GetStartup(row));
-        texts[COLUMN_START] = InsertColon(summary.GetStart(row));
-        texts[COLUMN_STOP] = InsertColon(summary.GetStop(row));
-        texts[COLUMN_END] = InsertColon(summary.GetEnd(row));
-        // A past day without times of its own takes the log's; today is not over yet.
-        if (data.m_clockIn[row].empty() && !isToday)
-            data.m_clockIn[row] = texts[COLUMN_START];
-        if (data.m_clockOut[row].empty() && !isToday)
-            data.m_clockOut[row] = texts[COLUMN_STOP];
-        texts[COLUMN_CLOCK_IN] = data.m_clockIn[row];
-        texts[COLUMN_CLOCK_OUT] = data.m_clockOut[row];
-        texts[COLUMN_REMARKS] = data.m_remarks[row];
-
-        data.m_date[row] = rowDate;
-        data.m_startup[row] = texts[COLUMN_STARTUP];
-        data.m_start[row] = texts[COLUMN_START];
-        data.m_stop[row] = texts[COLUMN_STOP];
-        data.m_end[row] = texts[COLUMN_END];
+    for (int slot = 0; slot < days; ++slot) {
+        const int day = slot + 1;
+        data.m_date[slot].SetDateTime(year, month, day, 0, 0, 0);
+        DayLogTimes log = ReadDayLog(logFolder, month, day);
+        // A day that is over without times of its own takes the log's; today's log is still
+        // growing.
+        if (IsDayOver(year, month, day, today)) {
+            if (data.m_clockIn[slot].empty())
+                data.m_clockIn[slot] = log.start;
+            if (data.m_clockOut[slot].empty())
+                data.m_clockOut[slot] = log.stop;
+        }
+        data.m_startup[slot] = std::move(log.startup);
+        data.m_start[slot] = std::move(log.start);
+        data.m_stop[slot] = std::move(log.stop);
+        data.m_end[slot] = std::move(log.end);
     }
-    return rows;
 }

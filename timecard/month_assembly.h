@@ -1,6 +1,6 @@
-// One month of the time card, assembled from its time-card file and its activity logs: the 31
-// rows of the day list, and the same texts in the month record. No window is involved, so the
-// Time Card dialog, tarvelo-card and the tests share it.
+// One month of the time card, assembled into the month record from its time-card file and its
+// activity logs. No window is involved, so the Time Card dialog, tarvelo-card and the tests share
+// it.
 //
 // Two steps, so that the caller can ask the user between them whether to go on when the file did
 // not read whole:
@@ -10,8 +10,8 @@
 //         return;                               // data: that month's path, what was read
 //                                               // (the dialog asks "データファイルの読み込みに
 //                                               // 失敗しました。処理を続行しますか？")
-//     const MonthRows rows = AssembleMonth(data, recordFolder, 2008, 7, today);
-//     ...show rows...
+//     AssembleMonth(data, recordFolder, 2008, 7, today);
+//     ...show FormatDayTexts(data, day) for each day...
 //     data.SaveMonth();                         // optional: writes the month's file
 //
 // Neither step writes anything; only SaveMonth does, and when the file had not read whole it
@@ -20,28 +20,11 @@
 // data\YYYYMM\MMDD.log.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
 #include "platform/local_time.h"
 #include "timecard/time_card_data.h"
-
-// The columns of the day list, in order.
-enum DayListColumn {
-    COLUMN_DATE,       // 日付: "07月01日(火)"
-    COLUMN_CLOCK_IN,   // 出勤時刻: from the file; when empty there, the log's start, except today
-    COLUMN_CLOCK_OUT,  // 退勤時刻: from the file; when empty there, the log's stop, except today
-    COLUMN_STARTUP,    // 起動: from the log only, like the next three
-    COLUMN_START,      // 開始
-    COLUMN_STOP,       // 停止
-    COLUMN_END,        // 終了
-    COLUMN_REMARKS,    // 備考: from the file only
-    DAY_LIST_COLUMNS
-};
-
-using DayRow = std::array<std::string, DAY_LIST_COLUMNS>;
-using MonthRows = std::array<DayRow, CTimeCardData::kDays>;
 
 // record folder\data\YYYYMM.tsv and record folder\data\YYYYMM.
 std::string MakeTimeCardPath(const std::string& recordFolder, int year, int month);
@@ -55,10 +38,12 @@ std::string MakeLogFolderPath(const std::string& recordFolder, int year, int mon
 // month can be saved over another month's file.
 bool ReadMonthFile(CTimeCardData& data, const std::string& recordFolder, int year, int month);
 
-// Derives the log times of the month, merges them with what the record holds and returns the 31
-// rows; row L is day L + 1, and the rows past the end of a shorter month are blank. For every day
-// of the month the record's slot takes the row's date and texts; the other slots are not
-// touched. today is the current local date, or nullopt when it could not be obtained: an empty
-// clock-in or clock-out takes the log's start or stop on every day but today, which is not over.
-MonthRows AssembleMonth(CTimeCardData& data, const std::string& recordFolder, int year, int month,
-                        const std::optional<LocalTime>& today);
+// Completes the record read by ReadMonthFile: every day of the month gets its date and the four
+// times of its activity log (the file's are replaced), and a day that is over (day_over.h) and
+// has no clock-in or clock-out of its own takes the log's start or stop. The slots past the end
+// of a shorter month are not touched. A log that is missing, unreadable or held open by anyone
+// else at that moment (the recorder appending) leaves its day's log times empty; each log is held
+// exclusively while it is read, so an append meanwhile fails and the recorder retries. today is
+// the current local date, or nullopt when it could not be obtained.
+void AssembleMonth(CTimeCardData& data, const std::string& recordFolder, int year, int month,
+                   const std::optional<LocalTime>& today);

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "platform/file_system.h"
 #include "tests/temp_folder.h"
+#include "timecard/day_texts.h"
 
 namespace {
+
+// A day's texts as the day list shows them: date, clock-in, clock-out, startup, start, stop, end,
+// remarks.
+using Row = std::array<std::string, 8>;
 
 constexpr LocalTime k15July2008{2008, 7, 15, 10, 30, 0};
 
@@ -36,10 +42,17 @@ protected:
     {
         return ReadTestFile(m_record + "\\data\\" + month + ".tsv");
     }
-    MonthRows Load(int year, int month, const std::optional<LocalTime>& today)
+    void Load(int year, int month, const std::optional<LocalTime>& today)
     {
         EXPECT_TRUE(ReadMonthFile(m_data, m_record, year, month));
-        return AssembleMonth(m_data, m_record, year, month, today);
+        AssembleMonth(m_data, m_record, year, month, today);
+    }
+    // What the views show of the day in slot `day`, in their order.
+    Row ShownDay(int day) const
+    {
+        const DayTexts texts = FormatDayTexts(m_data, day);
+        return {texts.date, texts.clockIn, texts.clockOut, texts.startup, texts.start, texts.stop, texts.end,
+                texts.remarks};
     }
 
     CTempFolder m_temp;
@@ -52,33 +65,27 @@ const char kWorkday[] = "0855S\r\n0912A\r\n1200A\r\n1840A\r\n1845S\r\n";
 
 }  // namespace
 
-TEST_F(MonthAssemblyTest, PastDaysTakeTheLogsTimesAndTodayKeepsItsClockTimesEmpty)
+TEST_F(MonthAssemblyTest, PastDaysTakeTheLogsTimesAndTodayAndLaterDaysKeepTheirClockTimesEmpty)
 {
     WriteLog("200807", "0701", kWorkday);
     WriteLog("200807", "0714", "0800A\r\n1700A\r\n");
     WriteLog("200807", "0715", "0930A\r\n1015A\r\n");
-    WriteLog("200807", "0716", "0930S\r\n");  // a future day with a log: not today, so it counts
-    const MonthRows rows = Load(2008, 7, k15July2008);
+    // A later day with a log (the clock was set back): not over either, so no clock times.
+    WriteLog("200807", "0716", "0930S\r\n1000A\r\n");
+    Load(2008, 7, k15July2008);
 
-    EXPECT_EQ(rows[0], (DayRow{"07月01日(火)", "09:12", "18:40", "08:55", "09:12", "18:40", "18:45", ""}));
-    EXPECT_EQ(rows[1], (DayRow{"07月02日(水)", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(rows[13], (DayRow{"07月14日(月)", "08:00", "17:00", "08:00", "08:00", "17:00", "17:00", ""}));
-    EXPECT_EQ(rows[14], (DayRow{"07月15日(火)", "", "", "09:30", "09:30", "10:15", "10:15", ""}));
-    EXPECT_EQ(rows[15], (DayRow{"07月16日(水)", "", "", "09:30", "", "", "09:30", ""}));
-    EXPECT_EQ(rows[30][COLUMN_DATE], "07月31日(木)");
+    EXPECT_EQ(ShownDay(0), (Row{"07月01日(火)", "09:12", "18:40", "08:55", "09:12", "18:40", "18:45", ""}));
+    EXPECT_EQ(ShownDay(1), (Row{"07月02日(水)", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(ShownDay(13), (Row{"07月14日(月)", "08:00", "17:00", "08:00", "08:00", "17:00", "17:00", ""}));
+    EXPECT_EQ(ShownDay(14), (Row{"07月15日(火)", "", "", "09:30", "09:30", "10:15", "10:15", ""}));
+    EXPECT_EQ(ShownDay(15), (Row{"07月16日(水)", "", "", "09:30", "10:00", "10:00", "10:00", ""}));
+    EXPECT_EQ(ShownDay(30)[0], "07月31日(木)");
 
-    // The record holds what the rows show, each day dated.
+    // Every day of the month is dated.
     for (int day = 0; day < CTimeCardData::kDays; ++day) {
         EXPECT_TRUE(m_data.m_date[day].IsValid());
         EXPECT_EQ(m_data.m_date[day].GetDay(), day + 1);
         EXPECT_EQ(m_data.m_date[day].GetMonth(), 7);
-        EXPECT_EQ(m_data.m_clockIn[day], rows[day][COLUMN_CLOCK_IN]);
-        EXPECT_EQ(m_data.m_clockOut[day], rows[day][COLUMN_CLOCK_OUT]);
-        EXPECT_EQ(m_data.m_startup[day], rows[day][COLUMN_STARTUP]);
-        EXPECT_EQ(m_data.m_start[day], rows[day][COLUMN_START]);
-        EXPECT_EQ(m_data.m_stop[day], rows[day][COLUMN_STOP]);
-        EXPECT_EQ(m_data.m_end[day], rows[day][COLUMN_END]);
-        EXPECT_EQ(m_data.m_remarks[day], rows[day][COLUMN_REMARKS]);
     }
     EXPECT_EQ(m_data.GetPath(), m_record + "\\data\\200807.tsv");
     // Assembling writes nothing.
@@ -90,28 +97,28 @@ TEST_F(MonthAssemblyTest, TheSameDayOfAnotherYearOrMonthIsAPastDay)
     WriteLog("200707", "0715", kWorkday);
     WriteLog("200806", "0615", kWorkday);
     for (const auto& [year, month] : {std::pair{2007, 7}, std::pair{2008, 6}}) {
-        const MonthRows rows = Load(year, month, k15July2008);
-        EXPECT_EQ(rows[14][COLUMN_CLOCK_IN], "09:12") << year << month;
-        EXPECT_EQ(rows[14][COLUMN_CLOCK_OUT], "18:40") << year << month;
+        Load(year, month, k15July2008);
+        EXPECT_EQ(m_data.m_clockIn[14], "09:12") << year << month;
+        EXPECT_EQ(m_data.m_clockOut[14], "18:40") << year << month;
     }
 }
 
 TEST_F(MonthAssemblyTest, WithoutTodaysDateEveryDayIsAPastDay)
 {
     WriteLog("200807", "0715", kWorkday);
-    const MonthRows rows = Load(2008, 7, std::nullopt);
-    EXPECT_EQ(rows[14][COLUMN_CLOCK_IN], "09:12");
-    EXPECT_EQ(rows[14][COLUMN_CLOCK_OUT], "18:40");
+    Load(2008, 7, std::nullopt);
+    EXPECT_EQ(m_data.m_clockIn[14], "09:12");
+    EXPECT_EQ(m_data.m_clockOut[14], "18:40");
 }
 
 TEST_F(MonthAssemblyTest, DaysPastTheEndOfAShortMonthAreBlankAndTheirSlotsUntouched)
 {
     WriteLog("200802", "0229", kWorkday);
     WriteLog("200802", "0230", kWorkday);  // no such day: never shown
-    const MonthRows rows = Load(2008, 2, k15July2008);
-    EXPECT_EQ(rows[28], (DayRow{"02月29日(金)", "09:12", "18:40", "08:55", "09:12", "18:40", "18:45", ""}));
-    EXPECT_EQ(rows[29], DayRow{});
-    EXPECT_EQ(rows[30], DayRow{});
+    Load(2008, 2, k15July2008);
+    EXPECT_EQ(ShownDay(28), (Row{"02月29日(金)", "09:12", "18:40", "08:55", "09:12", "18:40", "18:45", ""}));
+    EXPECT_EQ(ShownDay(29), Row{});
+    EXPECT_EQ(ShownDay(30), Row{});
     EXPECT_FALSE(m_data.m_date[29].IsValid());
     EXPECT_FALSE(m_data.m_date[30].IsValid());
     EXPECT_EQ(m_data.m_start[29], "");
@@ -129,9 +136,9 @@ TEST_F(MonthAssemblyTest, TheFilesClockTimesAndRemarksWinTheLogsTimesDoNot)
     WriteCard("200807",
               "2008/07/01\t08:50\t19:00\t07:00\t07:00\t07:00\t07:00\t早出\r\n"
               "2008/07/02\t\t\t07:00\t07:01\t19:59\t20:00\t有給休暇\r\n");
-    const MonthRows rows = Load(2008, 7, k15July2008);
-    EXPECT_EQ(rows[0], (DayRow{"07月01日(火)", "08:50", "19:00", "08:55", "09:12", "18:40", "18:45", "早出"}));
-    EXPECT_EQ(rows[1], (DayRow{"07月02日(水)", "", "", "", "", "", "", "有給休暇"}));
+    Load(2008, 7, k15July2008);
+    EXPECT_EQ(ShownDay(0), (Row{"07月01日(火)", "08:50", "19:00", "08:55", "09:12", "18:40", "18:45", "早出"}));
+    EXPECT_EQ(ShownDay(1), (Row{"07月02日(水)", "", "", "", "", "", "", "有給休暇"}));
 }
 
 TEST_F(MonthAssemblyTest, SavingAfterTheLoadFixesPastDaysClockTimesInTheFile)
@@ -146,9 +153,9 @@ TEST_F(MonthAssemblyTest, SavingAfterTheLoadFixesPastDaysClockTimesInTheFile)
 
     // From now on the file's times stay, though the log grows; the log columns follow the log.
     WriteLog("200807", "0701", std::string(kWorkday) + "1930A\r\n");
-    const MonthRows rows = Load(2008, 7, LocalTime{2008, 7, 16, 9, 0, 0});
-    EXPECT_EQ(rows[0], (DayRow{"07月01日(火)", "09:12", "18:40", "08:55", "09:12", "19:30", "19:30", ""}));
-    EXPECT_EQ(rows[14][COLUMN_CLOCK_IN], "09:12");  // yesterday is past now
+    Load(2008, 7, LocalTime{2008, 7, 16, 9, 0, 0});
+    EXPECT_EQ(ShownDay(0), (Row{"07月01日(火)", "09:12", "18:40", "08:55", "09:12", "19:30", "19:30", ""}));
+    EXPECT_EQ(m_data.m_clockIn[14], "09:12");  // yesterday is past now
 }
 
 TEST_F(MonthAssemblyTest, AfterAReadFailureTheMonthIsBuiltFromTheReadPartAndTheLogs)
@@ -166,10 +173,10 @@ TEST_F(MonthAssemblyTest, AfterAReadFailureTheMonthIsBuiltFromTheReadPartAndTheL
     EXPECT_EQ(m_data.GetRejectedLine(), 2);
 
     // The user chose to go on.
-    const MonthRows rows = AssembleMonth(m_data, m_record, 2008, 7, k15July2008);
-    EXPECT_EQ(rows[0][COLUMN_CLOCK_IN], "08:50");
-    EXPECT_EQ(rows[0][COLUMN_REMARKS], "早出");
-    EXPECT_EQ(rows[2], (DayRow{"07月03日(木)", "09:12", "18:40", "08:55", "09:12", "18:40", "18:45", ""}));
+    AssembleMonth(m_data, m_record, 2008, 7, k15July2008);
+    EXPECT_EQ(m_data.m_clockIn[0], "08:50");
+    EXPECT_EQ(m_data.m_remarks[0], "早出");
+    EXPECT_EQ(ShownDay(2), (Row{"07月03日(木)", "09:12", "18:40", "08:55", "09:12", "18:40", "18:45", ""}));
 
     // Saving keeps the unread file beside the new one.
     ASSERT_TRUE(m_data.SaveMonth());
@@ -239,6 +246,37 @@ TEST_F(MonthAssemblyTest, ALinePastAShortMonthsLastDayIsAReadFailureAndKeptBefor
         june += "2008/06/01\t\t\t\t\t\t\t\r\n";
     WriteCard("200806", june);
     EXPECT_TRUE(ReadMonthFile(m_data, m_record, 2008, 6));
+}
+
+TEST_F(MonthAssemblyTest, ALogInUseCountsAsMissingAndIsReleasedAfterTheRead)
+{
+    WriteLog("200807", "0701", "0900A\r\n");
+    WriteLog("200807", "0702", "1000A\r\n");
+    const std::string today = m_record + "\\data\\200807\\0702.log";
+    {
+        CExclusiveFile recorder;  // another handle on today's log
+        ASSERT_TRUE(recorder.Open(today));
+        Load(2008, 7, k15July2008);
+    }
+    EXPECT_EQ(m_data.m_start[0], "09:00");
+    EXPECT_EQ(ShownDay(1), (Row{"07月02日(水)", "", "", "", "", "", "", ""}));
+    // No log stays held: the recorder's next append goes through.
+    EXPECT_TRUE(AppendToFile(m_record + "\\data\\200807\\0701.log", "0905A\r\n"));
+    EXPECT_TRUE(AppendToFile(today, "1005A\r\n"));
+}
+
+TEST_F(MonthAssemblyTest, LoadingAgainForgetsLogsThatHaveGoneAndDaysWithoutALogStayEmpty)
+{
+    WriteLog("200807", "0701", "0900A\r\n");
+    WriteLog("200807", "0731", "0900A\r\n");
+    Load(2008, 7, k15July2008);
+    EXPECT_EQ(m_data.m_startup[30], "09:00");
+    for (int day : {1, 13, 14, 28, 29})
+        EXPECT_EQ(ShownDay(day), (Row{ShownDay(day)[0], "", "", "", "", "", "", ""})) << day;
+    ASSERT_TRUE(DeleteFilePath(m_record + "\\data\\200807\\0701.log"));
+    Load(2008, 7, k15July2008);
+    EXPECT_EQ(m_data.m_startup[0], "");
+    EXPECT_EQ(m_data.m_clockIn[0], "");
 }
 
 TEST(MonthPaths, AreBelowTheDataFolder)

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/clock_text.h"
 #include "platform/date_time.h"
 #include "settings/settings.h"
+#include "timecard/day_over.h"
 #include "timecard/holidays.h"
 
 namespace {
@@ -14,11 +16,6 @@ constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kBreakThreshold = 6 * 60;
 constexpr int kStrayTolerance = 30;
 constexpr int kOvertimeLimit = 45 * 60;
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // From start to end, past midnight when end is the earlier; zero when they are the same time.
 int MeasureSpan(int start, int end)
@@ -37,15 +34,6 @@ bool Strays(int clock, int log)
     return std::abs(clock - log) > kStrayTolerance;
 }
 
-bool IsBefore(int year, int month, int day, const LocalTime& today)
-{
-    if (year != today.year)
-        return year < today.year;
-    if (month != today.month)
-        return month < today.month;
-    return day < today.day;
-}
-
 // Which days of the month are national holidays, by day of the month.
 std::array<bool, CTimeCardData::kDays + 1> MarkHolidays(int year, int month)
 {
@@ -59,19 +47,7 @@ std::array<bool, CTimeCardData::kDays + 1> MarkHolidays(int year, int month)
 
 }  // namespace
 
-std::optional<int> ReadClockMinutes(std::string_view text)
-{
-    if (text.size() != 5 || text[2] != ':' || !IsDigit(text[0]) || !IsDigit(text[1]) ||
-        !IsDigit(text[3]) || !IsDigit(text[4]))
-        return std::nullopt;
-    const int hour = (text[0] - '0') * 10 + (text[1] - '0');
-    const int minute = (text[3] - '0') * 10 + (text[4] - '0');
-    if (minute > 59 || hour > 24 || (hour == 24 && minute != 0))
-        return std::nullopt;
-    return hour * 60 + minute;
-}
-
-MonthSheet ComputeMonthSheet(const MonthRows& rows, int year, int month,
+MonthSheet ComputeMonthSheet(const CTimeCardData& data, int year, int month,
                              const std::optional<LocalTime>& today, const WorkRules& rules)
 {
     const int breakMinutes = std::clamp(rules.breakMinutes, 0, BREAK_MINUTES_MAX);
@@ -84,16 +60,16 @@ MonthSheet ComputeMonthSheet(const MonthRows& rows, int year, int month,
     const int firstDayOfWeek = firstDay.GetDayOfWeek();
     const int days = CountDaysInMonth(year, month);
     for (int day = 1; day <= days; ++day) {
-        const DayRow& row = rows[day - 1];
-        DaySheet& daySheet = sheet.days[day - 1];
+        const int slot = day - 1;
+        DaySheet& daySheet = sheet.days[slot];
         const int dayOfWeek = (firstDayOfWeek + day - 2) % 7 + 1;
         if (dayOfWeek == 1 || holidays[day])
             daySheet.kind = SUNDAY_OR_HOLIDAY;
         else if (dayOfWeek == 7)
             daySheet.kind = SATURDAY;
 
-        const std::optional<int> clockIn = ReadClockMinutes(row[COLUMN_CLOCK_IN]);
-        std::optional<int> clockOut = ReadClockMinutes(row[COLUMN_CLOCK_OUT]);
+        const std::optional<int> clockIn = ReadClockMinutes(data.m_clockIn[slot]);
+        std::optional<int> clockOut = ReadClockMinutes(data.m_clockOut[slot]);
         if (clockIn && clockOut) {
             const int span = MeasureSpan(*clockIn, *clockOut);
             if (span > 0) {
@@ -112,10 +88,10 @@ MonthSheet ComputeMonthSheet(const MonthRows& rows, int year, int month,
         }
 
         daySheet.today = today && today->year == year && today->month == month && today->day == day;
-        if (today && !IsBefore(year, month, day, *today))
+        if (!IsDayOver(year, month, day, today))
             continue;
-        const std::optional<int> start = ReadClockMinutes(row[COLUMN_START]);
-        const std::optional<int> stop = ReadClockMinutes(row[COLUMN_STOP]);
+        const std::optional<int> start = ReadClockMinutes(data.m_start[slot]);
+        const std::optional<int> stop = ReadClockMinutes(data.m_stop[slot]);
         daySheet.clockInStrays = clockIn && start && Strays(*clockIn, *start);
         daySheet.clockOutStrays = clockOut && stop && Strays(*clockOut, *stop);
         if (daySheet.clockInStrays || daySheet.clockOutStrays)

@@ -1,5 +1,5 @@
-// The figures of one month of the time card, worked out from the 31 rows of the day list: the
-// time worked each day, the days whose clock times stray from the activity log (乖離), and the
+// The figures of one month of the time card, worked out from the month record: the time worked
+// each day, the days whose clock times stray from the activity log (乖離), and the
 // month's totals. Plain values stand for the settings, so that the Time Card dialog,
 // tarvelo-card and the tests share it without a settings store.
 //
@@ -12,10 +12,9 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/local_time.h"
-#include "timecard/month_assembly.h"
+#include "timecard/time_card_data.h"
 
 // The settings the figures depend on: the working day from workStart to workEnd, in minutes
 // after midnight, and the break taken off any day longer than six hours (0 to
@@ -39,7 +38,7 @@ struct DaySheet {
 };
 
 struct MonthSheet {
-    // Day L + 1 at L, as in MonthRows; the days past the end of a shorter month stay blank.
+    // Day L + 1 at L, as in the month record; the days past the end of a shorter month stay blank.
     std::array<DaySheet, CTimeCardData::kDays> days;
     int workedDays = 0;              // 出勤日数
     int workedMinutes = 0;           // 実働
@@ -49,14 +48,10 @@ struct MonthSheet {
     bool overtimeOverLimit = false;  // 所定外 beyond 45:00
 };
 
-// The minutes after midnight of an "HH:MM" time (00:00 to 23:59, and 24:00 as 1440); none for
-// any other text, the empty one included.
-std::optional<int> ReadClockMinutes(std::string_view text);
-
-// The figures of the month's rows. today is the current local date, or nullopt when it could not
-// be obtained; only days before it can stray from the log, since today's log is still growing
-// (without a date every day counts as past, as AssembleMonth has it).
-MonthSheet ComputeMonthSheet(const MonthRows& rows, int year, int month,
+// The figures of the month of year and month that the record holds. today is the current local
+// date, or nullopt when it could not be obtained; only a day that is over (day_over.h) can stray
+// from its log, since today's log is still growing.
+MonthSheet ComputeMonthSheet(const CTimeCardData& data, int year, int month,
                              const std::optional<LocalTime>& today, const WorkRules& rules);
 
 // Minutes as "H:MM", the hours as many as they are ("0:05", "8:00", "123:05"); a negative

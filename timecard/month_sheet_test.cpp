@@ -13,56 +13,30 @@ constexpr int kYear = 2024;
 constexpr int kJuly = 7;
 constexpr LocalTime kAfterJuly{2024, 8, 1, 9, 0, 0};
 
-struct DayTexts {
+struct ClockAndLog {
     const char* clockIn;
     const char* clockOut;
     const char* start;
     const char* stop;
 };
 
-void SetDay(MonthRows& rows, int day, const DayTexts& texts)
+void SetDay(CTimeCardData& data, int day, const ClockAndLog& texts)
 {
-    DayRow& row = rows[day - 1];
-    row[COLUMN_CLOCK_IN] = texts.clockIn;
-    row[COLUMN_CLOCK_OUT] = texts.clockOut;
-    row[COLUMN_START] = texts.start;
-    row[COLUMN_STOP] = texts.stop;
+    data.m_clockIn[day - 1] = texts.clockIn;
+    data.m_clockOut[day - 1] = texts.clockOut;
+    data.m_start[day - 1] = texts.start;
+    data.m_stop[day - 1] = texts.stop;
 }
 
 // The month with one day's clock times on Wednesday, July 3rd 2024.
 MonthSheet ComputeOneDay(const char* clockIn, const char* clockOut, const WorkRules& rules)
 {
-    MonthRows rows{};
-    SetDay(rows, 3, {clockIn, clockOut, "", ""});
-    return ComputeMonthSheet(rows, kYear, kJuly, kAfterJuly, rules);
+    CTimeCardData data;
+    SetDay(data, 3, {clockIn, clockOut, "", ""});
+    return ComputeMonthSheet(data, kYear, kJuly, kAfterJuly, rules);
 }
 
 }  // namespace
-
-TEST(ClockMinutes, ReadsHoursAndMinutesAndNothingElse)
-{
-    const struct {
-        const char* text;
-        std::optional<int> minutes;
-    } cases[] = {
-        {"00:00", 0},
-        {"09:30", 570},
-        {"23:59", 1439},
-        {"24:00", 1440},
-        {"24:01", std::nullopt},
-        {"25:00", std::nullopt},
-        {"12:60", std::nullopt},
-        {"9:30", std::nullopt},
-        {"09:3", std::nullopt},
-        {"09:30 ", std::nullopt},
-        {"0930", std::nullopt},
-        {"09-30", std::nullopt},
-        {"ab:cd", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReadClockMinutes(c.text), c.minutes) << c.text;
-}
 
 TEST(Duration, IsHoursColonTwoDigitMinutes)
 {
@@ -141,10 +115,10 @@ TEST(MonthSheet, OvertimeIsWorkBeyondTheStandardDayWithItsOwnBreakRule)
 
 TEST(MonthSheet, WeekendsAndHolidaysCountAllTheirWorkAsHolidayWork)
 {
-    MonthRows rows{};
+    CTimeCardData data;
     for (int day : {1, 6, 7, 15})  // Monday, Saturday, Sunday, 海の日
-        SetDay(rows, day, {"09:30", "19:30", "", ""});
-    const MonthSheet sheet = ComputeMonthSheet(rows, kYear, kJuly, kAfterJuly, kDefaultRules);
+        SetDay(data, day, {"09:30", "19:30", "", ""});
+    const MonthSheet sheet = ComputeMonthSheet(data, kYear, kJuly, kAfterJuly, kDefaultRules);
 
     EXPECT_EQ(sheet.days[0].kind, WORKDAY);
     EXPECT_EQ(sheet.days[5].kind, SATURDAY);
@@ -172,17 +146,17 @@ TEST(MonthSheet, ColoursDatesByWeekdayAndHoliday)
         {2024, 2, 29, WORKDAY},
     };
     for (const auto& c : cases) {
-        const MonthSheet sheet = ComputeMonthSheet(MonthRows{}, c.year, c.month, kAfterJuly, kDefaultRules);
+        const MonthSheet sheet = ComputeMonthSheet(CTimeCardData(), c.year, c.month, kAfterJuly, kDefaultRules);
         EXPECT_EQ(sheet.days[c.day - 1].kind, c.kind) << c.year << "-" << c.month << "-" << c.day;
     }
 }
 
 TEST(MonthSheet, RowsPastTheMonthsEndCountForNothing)
 {
-    MonthRows rows{};
+    CTimeCardData data;
     for (int day = 27; day <= 31; ++day)
-        SetDay(rows, day, {"09:00", "19:00", "12:00", "12:00"});
-    const MonthSheet sheet = ComputeMonthSheet(rows, 2023, 2, kAfterJuly, kDefaultRules);
+        SetDay(data, day, {"09:00", "19:00", "12:00", "12:00"});
+    const MonthSheet sheet = ComputeMonthSheet(data, 2023, 2, kAfterJuly, kDefaultRules);
 
     EXPECT_EQ(sheet.workedDays, 2);  // 27th and 28th
     EXPECT_EQ(sheet.strayDays, 2);
@@ -196,7 +170,7 @@ TEST(MonthSheet, RowsPastTheMonthsEndCountForNothing)
 TEST(MonthSheet, ClockTimesStrayMoreThanHalfAnHourFromTheLog)
 {
     const struct {
-        DayTexts texts;
+        ClockAndLog texts;
         bool clockInStrays;
         bool clockOutStrays;
     } cases[] = {
@@ -216,9 +190,9 @@ TEST(MonthSheet, ClockTimesStrayMoreThanHalfAnHourFromTheLog)
         {{"09:00", "24:00", "09:00", "23:45"}, false, false},
     };
     for (const auto& c : cases) {
-        MonthRows rows{};
-        SetDay(rows, 3, c.texts);
-        const MonthSheet sheet = ComputeMonthSheet(rows, kYear, kJuly, kAfterJuly, kDefaultRules);
+        CTimeCardData data;
+        SetDay(data, 3, c.texts);
+        const MonthSheet sheet = ComputeMonthSheet(data, kYear, kJuly, kAfterJuly, kDefaultRules);
         const std::string label = std::string(c.texts.clockIn) + "-" + c.texts.clockOut + " " +
                                   c.texts.start + "-" + c.texts.stop;
         EXPECT_EQ(sheet.days[2].clockInStrays, c.clockInStrays) << label;
@@ -229,9 +203,9 @@ TEST(MonthSheet, ClockTimesStrayMoreThanHalfAnHourFromTheLog)
 
 TEST(MonthSheet, OnlyDaysBeforeTodayStray)
 {
-    MonthRows rows{};
+    CTimeCardData data;
     for (int day : {9, 10, 11})
-        SetDay(rows, day, {"09:00", "18:00", "10:00", "18:00"});
+        SetDay(data, day, {"09:00", "18:00", "10:00", "18:00"});
     const struct {
         std::optional<LocalTime> today;
         bool strays9, strays10, strays11;
@@ -247,7 +221,7 @@ TEST(MonthSheet, OnlyDaysBeforeTodayStray)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
-        const MonthSheet sheet = ComputeMonthSheet(rows, kYear, kJuly, c.today, kDefaultRules);
+        const MonthSheet sheet = ComputeMonthSheet(data, kYear, kJuly, c.today, kDefaultRules);
         EXPECT_EQ(sheet.days[8].clockInStrays, c.strays9) << i;
         EXPECT_EQ(sheet.days[9].clockInStrays, c.strays10) << i;
         EXPECT_EQ(sheet.days[10].clockInStrays, c.strays11) << i;
@@ -260,16 +234,16 @@ TEST(MonthSheet, OnlyDaysBeforeTodayStray)
 
 TEST(MonthSheet, OvertimeBeyondFortyFiveHoursIsFlagged)
 {
-    MonthRows rows{};
+    CTimeCardData data;
     // Nine weekdays of 14 hours: 13:00 worked, five hours over each.
     for (int day : {1, 2, 3, 4, 5, 8, 9, 10, 11})
-        SetDay(rows, day, {"09:30", "23:30", "", ""});
-    MonthSheet sheet = ComputeMonthSheet(rows, kYear, kJuly, kAfterJuly, kDefaultRules);
+        SetDay(data, day, {"09:30", "23:30", "", ""});
+    MonthSheet sheet = ComputeMonthSheet(data, kYear, kJuly, kAfterJuly, kDefaultRules);
     EXPECT_EQ(sheet.overtimeMinutes, 45 * 60);
     EXPECT_FALSE(sheet.overtimeOverLimit);
 
-    SetDay(rows, 12, {"09:30", "18:31", "", ""});
-    sheet = ComputeMonthSheet(rows, kYear, kJuly, kAfterJuly, kDefaultRules);
+    SetDay(data, 12, {"09:30", "18:31", "", ""});
+    sheet = ComputeMonthSheet(data, kYear, kJuly, kAfterJuly, kDefaultRules);
     EXPECT_EQ(FormatDuration(sheet.overtimeMinutes), "45:01");
     EXPECT_TRUE(sheet.overtimeOverLimit);
     EXPECT_EQ(sheet.workedDays, 10);

@@ -4,19 +4,8 @@
 #include <utility>
 
 #include "platform/file_system.h"
+#include "timecard/field_text.h"
 #include "timecard/time_card_file.h"
-
-namespace {
-
-std::string GetSlotText(const std::string (&texts)[CTimeCardData::kDays], int day)
-{
-    // Taken as unsigned, a negative day is outside as well.
-    if (static_cast<unsigned>(day) >= static_cast<unsigned>(CTimeCardData::kDays))
-        return std::string();
-    return texts[day];
-}
-
-}  // namespace
 
 CTimeCardData::CTimeCardData()
 {
@@ -37,10 +26,6 @@ bool CTimeCardData::SetPath(const std::string& path)
     std::memcpy(m_path, path.data(), path.size());
     return true;
 }
-
-std::string CTimeCardData::GetClockIn(int day) const { return GetSlotText(m_clockIn, day); }
-std::string CTimeCardData::GetClockOut(int day) const { return GetSlotText(m_clockOut, day); }
-std::string CTimeCardData::GetRemarks(int day) const { return GetSlotText(m_remarks, day); }
 
 void CTimeCardData::Clear()
 {
@@ -74,7 +59,7 @@ bool CTimeCardData::ReadMonth()
         m_bUnreadContent = PathExists(m_path);
         return !m_bUnreadContent;
     }
-    for (const std::string_view line : SplitCardLines(content)) {
+    for (const std::string_view line : SplitLines(content)) {
         // Lines past the 31 slots are not ignored: saving would drop them without a word.
         if (m_nLineCount >= kDays || !ParseLine(m_nLineCount, line)) {
             m_nRejectedLine = m_nLineCount + 1;

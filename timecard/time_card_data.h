@@ -1,8 +1,10 @@
-// The time card of one month in memory: 31 day slots (slot i is day i + 1 of the month; the slot,
-// not the date stored in it, decides the day), each with a date and the seven texts of the day
-// list, and the path of the month's time-card file. Texts are code page 932 bytes, stored exactly
-// as received; nothing here checks their form. The file's form and its backup rule are in
-// time_card_file.h.
+// The time card of one month in memory, the one model of the month that every view reads: 31 day
+// slots (slot i is day i + 1 of the month; the slot, not the date stored in it, decides the day),
+// each with a date, the clock-in and clock-out, the four times of the day's activity log (起動,
+// 開始, 停止, 終了) and the remarks, and the path of the month's time-card file. Once a month is
+// assembled (month_assembly.h), a slot is a day of the month exactly when its date is valid.
+// Texts are code page 932 bytes, stored exactly as received; nothing here checks their form. The
+// file's form and its backup rule are in time_card_file.h.
 #pragma once
 
 #include <string>
@@ -24,11 +26,6 @@ public:
     // "no file": ReadMonth and SaveMonth then do nothing and return true.
     bool SetPath(const std::string& path);
     const char* GetPath() const { return m_path; }
-
-    // The slot's text; empty for a day outside 0..30.
-    std::string GetClockIn(int day) const;
-    std::string GetClockOut(int day) const;
-    std::string GetRemarks(int day) const;
 
     // Every date invalid, every text empty; the path stays.
     void Clear();

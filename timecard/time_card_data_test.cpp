@@ -31,22 +31,6 @@ TEST(TimeCardData, AcceptsAPathOfUpTo260CharactersAndKeepsTheOldOneOtherwise)
     EXPECT_STREQ(data.GetPath(), "");
 }
 
-TEST(TimeCardData, AccessorsGiveEmptyTextsOutsideTheMonth)
-{
-    CTimeCardData data;
-    data.m_clockIn[30] = "09:00";
-    data.m_clockOut[0] = "18:00";
-    data.m_remarks[15] = "有給";
-    EXPECT_EQ(data.GetClockIn(30), "09:00");
-    EXPECT_EQ(data.GetClockOut(0), "18:00");
-    EXPECT_EQ(data.GetRemarks(15), "有給");
-    for (int day : {31, -1, 100, -2147483647 - 1}) {
-        EXPECT_EQ(data.GetClockIn(day), "") << day;
-        EXPECT_EQ(data.GetClockOut(day), "") << day;
-        EXPECT_EQ(data.GetRemarks(day), "") << day;
-    }
-}
-
 TEST(TimeCardData, ClearInvalidatesDatesEmptiesTextsAndKeepsThePath)
 {
     CTimeCardData data;

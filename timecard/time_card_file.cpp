@@ -1,6 +1,5 @@
 #include "timecard/time_card_file.h"
 
-#include <array>
 #include <cstdio>
 
 #include "platform/atoi_text.h"
@@ -13,40 +12,15 @@ constexpr size_t kFieldCount = 8;
 // Three digits keep the names in order; a thousandth damaged read of one month is not expected.
 constexpr int kMaxBackups = 999;
 
-// The pieces of the text into pieces when there are exactly as many; false otherwise.
-template <size_t N>
-bool SplitExactly(std::string_view text, std::string_view delimiter, std::array<std::string_view, N>& pieces)
-{
-    size_t count = 0;
-    ForEachPiece(text, delimiter, [&pieces, &count](std::string_view piece) {
-        if (count < N)
-            pieces[count] = piece;
-        ++count;
-    });
-    return count == N;
-}
-
 }  // namespace
-
-std::vector<std::string_view> SplitCardLines(std::string_view content)
-{
-    std::vector<std::string_view> lines;
-    while (!content.empty()) {
-        const size_t newline = content.find('\n');
-        std::string_view line = content.substr(0, newline);
-        content.remove_prefix(newline == std::string_view::npos ? content.size() : newline + 1);
-        if (newline != std::string_view::npos && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);  // CR LF as well as LF ends a line
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 bool ParseCardLine(std::string_view line, TimeCardLine& result)
 {
-    std::array<std::string_view, kFieldCount> fields;
-    std::array<std::string_view, 3> date;
-    if (!SplitExactly(line, "\t", fields) || !SplitExactly(fields[0], "/", date))
+    const std::vector<std::string_view> fields = SplitString(line, '\t');
+    if (fields.size() != kFieldCount)
+        return false;
+    const std::vector<std::string_view> date = SplitString(fields[0], '/');
+    if (date.size() != 3)
         return false;
     result.year = ReadAtoi(date[0]);
     result.month = ReadAtoi(date[1]);

@@ -25,9 +25,6 @@ struct TimeCardLine {
     TimeCardTexts texts;
 };
 
-// The content's lines without their line ends; a last line without one counts as well.
-std::vector<std::string_view> SplitCardLines(std::string_view content);
-
 // Reads one line: eight TAB-separated fields, the first a date of three "/"-separated numbers.
 // False for any other form.
 bool ParseCardLine(std::string_view line, TimeCardLine& result);

@@ -5,6 +5,7 @@
 
 #include "platform/file_system.h"
 #include "tests/temp_folder.h"
+#include "timecard/field_text.h"
 
 namespace {
 
@@ -329,23 +330,6 @@ TEST_F(TimeCardFileTest, TheBakRuleFollowsThePath)
     EXPECT_FALSE(PathExists(august + ".001.bak"));
 }
 
-TEST(TimeCardFileLines, SplitAtLfOrCrLf)
-{
-    const struct {
-        std::string content;
-        std::vector<std::string_view> lines;
-    } cases[] = {
-        {"", {}},
-        {"a\r\nb\n", {"a", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}},  // an empty line is a line; the last needs no end
-        {"a\r\r\n", {"a\r"}},            // only the CR before the LF belongs to the end
-        {"a\rb", {"a\rb"}},
-        {"\n", {""}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SplitCardLines(c.content), c.lines) << c.content;
-}
-
 TEST(TimeCardFileLines, ReadTheDatesNumbersAndSevenTextsAndWriteThemBack)
 {
     TimeCardLine line;
@@ -360,7 +344,7 @@ TEST(TimeCardFileLines, ReadTheDatesNumbersAndSevenTextsAndWriteThemBack)
     const TimeCardLine odd{2008, 2, 30, {"a\tb", "\r", "\n", "", "", "", "ソ"}};
     EXPECT_EQ(FormatCardLine(odd), "2008/02/30\ta b\t \t \t\t\t\tソ\r\n");
     TimeCardLine back;
-    ASSERT_TRUE(ParseCardLine(SplitCardLines(FormatCardLine(odd))[0], back));
+    ASSERT_TRUE(ParseCardLine(SplitLines(FormatCardLine(odd))[0], back));
     EXPECT_EQ(back.day, 30);
     EXPECT_EQ(back.texts[6], "ソ");
 

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/mbstring.h"
 #include "storage/profile_store.h"
+#include "timecard/day_texts.h"
 #include "timecard/field_text.h"
 #include "timecard/holidays.h"
 #include "timecard/month_assembly.h"
@@ -80,7 +81,7 @@ bool ReadDate(std::string_view text, LocalTime& date)
 // usable, since "C:" and "" followed by \data are still the data folder below it.
 std::string TrimFolder(std::string folder)
 {
-    while (!folder.empty() && (ReverseFindMultiByte(folder, '\\') == folder.size() - 1 || folder.back() == '/'))
+    while (EndsWithBackslash(folder) || (!folder.empty() && folder.back() == '/'))
         folder.pop_back();
     return folder;
 }
@@ -217,31 +218,38 @@ bool ReadArguments(const std::vector<std::string>& args, CardArguments& result, 
     return CheckRecordFolder(result.recordFolder, reason);
 }
 
-std::string FormatRows(const MonthRows& rows)
+// The day's texts in the day list's order, each made to stand in one TAB-separated field: a
+// stray CR in a remark must not break the line.
+std::string FormatDayFields(const DayTexts& day)
 {
     std::string text;
-    for (const DayRow& row : rows) {
-        for (size_t column = 0; column < row.size(); ++column) {
-            if (column > 0)
-                text += '\t';
-            text += MakeFieldText(row[column]);  // a stray CR in a remark must not break the line
-        }
-        text += '\n';
+    for (const std::string* field : {&day.date, &day.clockIn, &day.clockOut, &day.startup, &day.start, &day.stop,
+                                     &day.end, &day.remarks}) {
+        if (field != &day.date)
+            text += '\t';
+        text += MakeFieldText(*field);
     }
     return text;
 }
 
-// Each row with its 実働 and its 乖離 mark, then the month's totals.
-std::string FormatSummary(const MonthRows& rows, const MonthSheet& sheet)
+std::string FormatRows(const CTimeCardData& data)
 {
     std::string text;
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const DaySheet& day = sheet.days[row];
-        for (const std::string& field : rows[row])
-            text += MakeFieldText(field) + '\t';
-        text += day.workedMinutes ? FormatDuration(*day.workedMinutes) : std::string();
+    for (int day = 0; day < CTimeCardData::kDays; ++day)
+        text += FormatDayFields(FormatDayTexts(data, day)) + '\n';
+    return text;
+}
+
+// Each row with its 実働 and its 乖離 mark, then the month's totals.
+std::string FormatSummary(const CTimeCardData& data, const MonthSheet& sheet)
+{
+    std::string text;
+    for (int day = 0; day < CTimeCardData::kDays; ++day) {
+        const DaySheet& daySheet = sheet.days[day];
+        text += FormatDayFields(FormatDayTexts(data, day)) + '\t';
+        text += daySheet.workedMinutes ? FormatDuration(*daySheet.workedMinutes) : std::string();
         text += '\t';
-        text += day.clockInStrays || day.clockOutStrays ? "乖離" : "";
+        text += daySheet.clockInStrays || daySheet.clockOutStrays ? "乖離" : "";
         text += '\n';
     }
     text += "合計\t" + std::to_string(sheet.workedDays) + '\t' + FormatDuration(sheet.workedMinutes) + '\t' +
@@ -292,10 +300,10 @@ int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, st
     CTimeCardData data;
     const bool readWhole = ReadMonthFile(data, arguments.recordFolder, arguments.year, arguments.month);
     // The month is printed, never saved: the tool changes no file.
-    const MonthRows rows = AssembleMonth(data, arguments.recordFolder, arguments.year, arguments.month, arguments.today);
-    output = arguments.summary ? FormatSummary(rows, ComputeMonthSheet(rows, arguments.year, arguments.month,
+    AssembleMonth(data, arguments.recordFolder, arguments.year, arguments.month, arguments.today);
+    output = arguments.summary ? FormatSummary(data, ComputeMonthSheet(data, arguments.year, arguments.month,
                                                                        arguments.today, GetRules(arguments.iniPath)))
-                               : FormatRows(rows);
+                               : FormatRows(data);
     if (arguments.utf8)
         output = Cp932ToUtf8(output);
     if (readWhole)

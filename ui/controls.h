@@ -6,7 +6,7 @@
 // - setting a spinner's position rewrites its buddy edit, which raises that edit's notification;
 // - a picker given an invalid time keeps the time it has, and raises no notification;
 // - setting a check box or a picker's time by program raises no notification;
-// - the selected row of a list is -1 when nothing is selected, and row -1 reads as empty text;
+// - the selected row of a list is -1 when nothing is selected;
 // - a row that becomes selected raises the list's selection change, before the click
 //   notification when a click selected it.
 #pragma once
@@ -74,8 +74,6 @@ public:
     virtual void DeleteAllItems() = 0;
     virtual void InsertItem(int row, const std::string& text) = 0;
     virtual void SetItemText(int row, int column, const std::string& text) = 0;
-    virtual std::string GetItemText(int row, int column) const = 0;  // empty outside the rows
-    virtual int GetItemCount() const = 0;
     virtual int GetSelectedRow() const = 0;  // -1 with no selection
 };
 

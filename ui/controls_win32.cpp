@@ -182,31 +182,6 @@ void CWin32ListView::SetItemText(int row, int column, const std::string& text)
     SendMessageW(m_hWnd, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
 }
 
-std::string CWin32ListView::GetItemText(int row, int column) const
-{
-    if (row < 0 || row >= GetItemCount())
-        return std::string();
-    // The control copies at most the buffer's size; grow it until the text fits.
-    for (size_t size = 256;; size *= 2) {
-        std::wstring buffer(size, L'\0');
-        LVITEMW item{};
-        item.iSubItem = column;
-        item.pszText = buffer.data();
-        item.cchTextMax = static_cast<int>(size);
-        const LRESULT length =
-            SendMessageW(m_hWnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-        if (static_cast<size_t>(length) + 1 < size) {
-            buffer.resize(static_cast<size_t>(length));
-            return WideToCp932(buffer);
-        }
-    }
-}
-
-int CWin32ListView::GetItemCount() const
-{
-    return static_cast<int>(SendMessageW(m_hWnd, LVM_GETITEMCOUNT, 0, 0));
-}
-
 int CWin32ListView::GetSelectedRow() const
 {
     // Not the selection mark: the control moves the mark only after it has told its parent of the

@@ -69,7 +69,5 @@ public:
     void DeleteAllItems() override;
     void InsertItem(int row, const std::string& text) override;
     void SetItemText(int row, int column, const std::string& text) override;
-    std::string GetItemText(int row, int column) const override;
-    int GetItemCount() const override;
     int GetSelectedRow() const override;
 };

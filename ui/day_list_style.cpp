@@ -1,6 +1,6 @@
 #include "ui/day_list_style.h"
 
-#include "timecard/month_assembly.h"
+#include "ui/day_list.h"
 
 namespace {
 

@@ -2,28 +2,17 @@
 
 #include "res/resource.h"
 #include "settings/settings.h"
+#include "timecard/day_over.h"
 #include "timecard/field_text.h"
 #include "timecard/month_assembly.h"
 #include "timecard/month_label.h"
 #include "timecard/time_card_file.h"
 #include "timecard/work_rules.h"
+#include "ui/day_list.h"
 #include "ui/dialog_texts.h"
 #include "ui/month_folders.h"
 
 namespace {
-
-struct ColumnLayout {
-    const char* heading;
-    IListView::Align align;
-    int width;  // pixels at 96 DPI
-};
-
-const ColumnLayout kColumns[DAY_LIST_COLUMNS] = {
-    {"日付", IListView::Align::Left, 80},     {"出勤時刻", IListView::Align::Center, 65},
-    {"退勤時刻", IListView::Align::Center, 65}, {"起動", IListView::Align::Center, 40},
-    {"開始", IListView::Align::Center, 40},     {"停止", IListView::Align::Center, 40},
-    {"終了", IListView::Align::Center, 40},     {"備考", IListView::Align::Left, 0},
-};
 
 // IDCANCEL is Esc and the close box. IDOK, an Enter that no control took, has no route: the dialog
 // stays open.
@@ -46,9 +35,6 @@ const ControlRoute<CTimeCardDlg> kRoutes[] = {
     {IDC_BUTTON_SAVE, ControlEvent::Clicked, &CTimeCardDlg::OnSave},
     {IDC_BUTTON_CANCEL_UPDATES, ControlEvent::Clicked, &CTimeCardDlg::OnCancelUpdates},
 };
-
-// The remarks column takes the list's width less this (the other seven columns and the border).
-constexpr int kWidthBesideRemarks = 374;
 
 COleDateTime ZeroClockTime()
 {
@@ -87,7 +73,7 @@ void CTimeCardDlg::Attach(IDialogWindow& window, const Controls& controls)
 bool CTimeCardDlg::OnInitDialog()
 {
     FillMonthCombo();
-    SetupDayList();
+    SetupDayList(*m_pListDays);
     m_pDtpClockIn->SetFormat("HH:mm");
     m_pDtpClockOut->SetFormat("HH:mm");
     ResetDayPanel();
@@ -114,18 +100,6 @@ void CTimeCardDlg::FillMonthCombo()
     m_pCmbMonth->SetCurSel(0);
 }
 
-void CTimeCardDlg::SetupDayList()
-{
-    for (int column = 0; column < DAY_LIST_COLUMNS; ++column) {
-        const ColumnLayout& layout = kColumns[column];
-        const int width = column == COLUMN_REMARKS
-                              ? m_pListDays->GetOuterWidth() - m_pListDays->ScaleForDpi(kWidthBesideRemarks)
-                              : m_pListDays->ScaleForDpi(layout.width);
-        m_pListDays->InsertColumn(column, layout.heading, layout.align, width);
-    }
-    m_pListDays->SetReportStyle();
-}
-
 void CTimeCardDlg::ResetDayPanel()
 {
     m_nPanelRow = -1;
@@ -141,27 +115,28 @@ void CTimeCardDlg::ResetDayPanel()
 void CTimeCardDlg::RefreshDayPanel(bool enableApply)
 {
     m_pBtnApply->Enable(enableApply);
-    m_pEditDate->SetText(m_pListDays->GetItemText(m_nPanelRow, COLUMN_DATE));
+    m_pEditDate->SetText(GetPanelDay().date);
+}
+
+DayTexts CTimeCardDlg::GetPanelDay() const
+{
+    // Before a month is shown the record holds no day that the list shows.
+    return m_shownMonth ? FormatDayTexts(m_data, m_nPanelRow) : DayTexts();
 }
 
 void CTimeCardDlg::ComputeSelectedDate(int row)
 {
-    // Before the first load there is no loaded month to return to: leave the combo alone.
-    if (m_monthIndex < 0 || m_monthIndex >= m_pCmbMonth->GetCount()) {
-        m_selectedDate.SetStatus(COleDateTime::invalid);
-        return;
-    }
     SelectLoadedMonth();
-    const YearMonth loaded = ReadMonthLabel(m_pCmbMonth->GetLBText(m_monthIndex));
-    m_selectedDate.SetDateTime(loaded.year, loaded.month, row + 1, 0, 0, 0);
+    if (m_shownMonth)
+        m_selectedDate.SetDateTime(m_shownMonth->year, m_shownMonth->month, row + 1, 0, 0, 0);
+    else
+        m_selectedDate.SetStatus(COleDateTime::invalid);
 }
 
 bool CTimeCardDlg::IsSelectedDayOver() const
 {
-    const LocalTime now = m_clock.Now();
-    COleDateTime today;
-    today.SetDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
-    return m_selectedDate.IsValid() && today.IsValid() && today.WholeDaysSince(m_selectedDate) > 0;
+    return m_selectedDate.IsValid() &&
+           IsDayOver(m_selectedDate.GetYear(), m_selectedDate.GetMonth(), m_selectedDate.GetDay(), m_clock.Now());
 }
 
 void CTimeCardDlg::EnableTimeControls(bool enable)
@@ -178,7 +153,7 @@ std::optional<std::string> CTimeCardDlg::ReadRecordFolder()
     return recordFolder;
 }
 
-bool CTimeCardDlg::LoadMonth(bool saveAfter)
+bool CTimeCardDlg::LoadMonth()
 {
     if (m_pCmbMonth->GetCount() == 0)
         return true;
@@ -188,6 +163,7 @@ bool CTimeCardDlg::LoadMonth(bool saveAfter)
     if (!recordFolder)
         return false;
     m_pListDays->DeleteAllItems();
+    m_shownMonth.reset();
     ResetDayPanel();
     m_monthIndex = m_pCmbMonth->GetCurSel();
     const YearMonth month = ReadMonthLabel(m_pCmbMonth->GetLBText(m_monthIndex));
@@ -201,16 +177,13 @@ bool CTimeCardDlg::LoadMonth(bool saveAfter)
         UpdateMonthSheet();
         return false;
     }
-    const LocalTime now = m_clock.Now();
-    const MonthRows rows = AssembleMonth(m_data, *recordFolder, month.year, month.month, now);
-    for (int row = 0; row < CTimeCardData::kDays; ++row) {
-        m_pListDays->InsertItem(row, rows[row][COLUMN_DATE]);
-        for (int column = COLUMN_CLOCK_IN; column < DAY_LIST_COLUMNS; ++column)
-            m_pListDays->SetItemText(row, column, rows[row][column]);
+    AssembleMonth(m_data, *recordFolder, month.year, month.month, m_clock.Now());
+    m_shownMonth = month;
+    for (int day = 0; day < CTimeCardData::kDays; ++day) {
+        m_pListDays->InsertItem(day, "");
+        DrawDay(day);
     }
     UpdateMonthSheet();
-    if (saveAfter)
-        m_data.SaveMonth();
     return true;
 }
 
@@ -219,9 +192,12 @@ void CTimeCardDlg::OnLoad()
     if (m_modified && m_messages.Show(kDiscardChangesQuestion, IMessageBox::Buttons::YesNo,
                                       IMessageBox::Icon::Question) != IMessageBox::Answer::Yes)
         return;
-    if (!LoadMonth(true))
+    if (!LoadMonth())
         return;
-    SetModified(false);
+    // The load fixes the default clock times of the days that are over in the month's file. When
+    // that write fails they are still to be saved: the month stays changed, so that 保存 tries
+    // again and says so if it fails too.
+    SetModified(!m_data.SaveMonth());
     m_pBtnClose->Focus();
     RefreshDayPanel(false);
 }
@@ -232,10 +208,11 @@ void CTimeCardDlg::OnClickDayList()
     const int row = m_pListDays->GetSelectedRow();
     ComputeSelectedDate(row);
     m_nPanelRow = row;
-    m_pEditDate->SetText(m_pListDays->GetItemText(row, COLUMN_DATE));
-    m_pDtpClockIn->SetTime(ParseClockTime(m_pListDays->GetItemText(row, COLUMN_CLOCK_IN)));
-    m_pDtpClockOut->SetTime(ParseClockTime(m_pListDays->GetItemText(row, COLUMN_CLOCK_OUT)));
-    m_pEditRemarks->SetText(m_pListDays->GetItemText(row, COLUMN_REMARKS));
+    const DayTexts day = GetPanelDay();
+    m_pEditDate->SetText(day.date);
+    m_pDtpClockIn->SetTime(ParseClockTime(day.clockIn));
+    m_pDtpClockOut->SetTime(ParseClockTime(day.clockOut));
+    m_pEditRemarks->SetText(day.remarks);
     // A day that is not over takes its times from the log at the next load, so 反映 keeps none
     // from the panel: let nobody type one.
     EnableTimeControls(m_pEditDate->GetText().empty() || IsSelectedDayOver());
@@ -291,40 +268,32 @@ void CTimeCardDlg::SetPickerFromText(IDateTimePicker& picker, const std::string&
         RefreshDayPanel(true);
 }
 
-void CTimeCardDlg::SetPickerFromColumn(IDateTimePicker& picker, int column)
-{
-    SetPickerFromText(picker, m_pListDays->GetItemText(m_nPanelRow, column));
-}
-
 void CTimeCardDlg::OnSetClockInDefault() { SetPickerFromText(*m_pDtpClockIn, GetWorkStart(m_profile)); }
-void CTimeCardDlg::OnSetClockInStartup() { SetPickerFromColumn(*m_pDtpClockIn, COLUMN_STARTUP); }
-void CTimeCardDlg::OnSetClockInStart() { SetPickerFromColumn(*m_pDtpClockIn, COLUMN_START); }
+void CTimeCardDlg::OnSetClockInStartup() { SetPickerFromText(*m_pDtpClockIn, GetPanelDay().startup); }
+void CTimeCardDlg::OnSetClockInStart() { SetPickerFromText(*m_pDtpClockIn, GetPanelDay().start); }
 void CTimeCardDlg::OnSetClockOutDefault() { SetPickerFromText(*m_pDtpClockOut, GetWorkEnd(m_profile)); }
-void CTimeCardDlg::OnSetClockOutStop() { SetPickerFromColumn(*m_pDtpClockOut, COLUMN_STOP); }
-void CTimeCardDlg::OnSetClockOutEnd() { SetPickerFromColumn(*m_pDtpClockOut, COLUMN_END); }
+void CTimeCardDlg::OnSetClockOutStop() { SetPickerFromText(*m_pDtpClockOut, GetPanelDay().stop); }
+void CTimeCardDlg::OnSetClockOutEnd() { SetPickerFromText(*m_pDtpClockOut, GetPanelDay().end); }
 
 void CTimeCardDlg::OnApply()
 {
+    // A day is shown exactly when the panel's row is a day of the month shown.
     if (m_pEditDate->GetText().empty())
         return;
-    const int row = m_nPanelRow;
-    ComputeSelectedDate(row);
+    const int day = m_nPanelRow;
+    ComputeSelectedDate(day);
     if (IsSelectedDayOver() && (m_bClockInSet || m_bClockOutSet)) {
-        std::string in = TakeTime(COLUMN_CLOCK_IN, *m_pDtpClockIn, m_bClockInSet);
-        std::string out = TakeTime(COLUMN_CLOCK_OUT, *m_pDtpClockOut, m_bClockOutSet);
+        std::string in = TakeTime(m_data.m_clockIn[day], *m_pDtpClockIn, m_bClockInSet);
+        std::string out = TakeTime(m_data.m_clockOut[day], *m_pDtpClockOut, m_bClockOutSet);
         // Equal times mean "no time": a day off, or a mistake being taken back.
         if (in == out)
             in = out = std::string();
-        m_pListDays->SetItemText(row, COLUMN_CLOCK_IN, in);
-        m_pListDays->SetItemText(row, COLUMN_CLOCK_OUT, out);
+        m_data.m_clockIn[day] = in;
+        m_data.m_clockOut[day] = out;
     }
     // A TAB or line break could not be stored in the time-card file.
-    m_pListDays->SetItemText(row, COLUMN_REMARKS, MakeFieldText(m_pEditRemarks->GetText()));
-    if (row >= 0 && row < CTimeCardData::kDays) {
-        m_data.m_clockIn[row] = m_pListDays->GetItemText(row, COLUMN_CLOCK_IN);
-        m_data.m_clockOut[row] = m_pListDays->GetItemText(row, COLUMN_CLOCK_OUT);
-        m_data.m_remarks[row] = m_pListDays->GetItemText(row, COLUMN_REMARKS);
-    }
+    m_data.m_remarks[day] = MakeFieldText(m_pEditRemarks->GetText());
+    DrawDay(day);
     m_bClockInSet = false;
     m_bClockOutSet = false;
     UpdateMonthSheet();
@@ -335,9 +304,14 @@ void CTimeCardDlg::OnApply()
     m_pListDays->Focus();
 }
 
-std::string CTimeCardDlg::TakeTime(int column, const IDateTimePicker& picker, bool bSetByUser) const
+std::string CTimeCardDlg::TakeTime(const std::string& stored, const IDateTimePicker& picker, bool bSetByUser) const
 {
-    return bSetByUser ? picker.GetTime().FormatHourMinute() : m_pListDays->GetItemText(m_nPanelRow, column);
+    return bSetByUser ? picker.GetTime().FormatHourMinute() : stored;
+}
+
+void CTimeCardDlg::DrawDay(int day)
+{
+    DrawDayRow(*m_pListDays, day, FormatDayTexts(m_data, day));
 }
 
 void CTimeCardDlg::ApplyPendingEdit()
@@ -373,7 +347,7 @@ void CTimeCardDlg::OnCancelUpdates()
     m_pBtnClose->Focus();
     RefreshDayPanel(false);
     ResetDayPanel();
-    LoadMonth(false);
+    LoadMonth();
 }
 
 void CTimeCardDlg::OnCancel()
@@ -421,14 +395,9 @@ void CTimeCardDlg::UpdateMonthSheet()
 {
     m_sheet = MonthSheet();
     m_totals.clear();
-    if (m_pListDays->GetItemCount() == CTimeCardData::kDays) {
-        MonthRows rows;
-        for (int row = 0; row < CTimeCardData::kDays; ++row) {
-            for (int column = 0; column < DAY_LIST_COLUMNS; ++column)
-                rows[row][column] = m_pListDays->GetItemText(row, column);
-        }
-        const YearMonth month = ReadMonthLabel(m_pCmbMonth->GetLBText(m_monthIndex));
-        m_sheet = ComputeMonthSheet(rows, month.year, month.month, m_clock.Now(), ReadWorkRules(m_profile));
+    if (m_shownMonth) {
+        m_sheet = ComputeMonthSheet(m_data, m_shownMonth->year, m_shownMonth->month, m_clock.Now(),
+                                    ReadWorkRules(m_profile));
         m_totals = FormatMonthTotals(m_sheet);
     }
     m_pStaticTotals->SetText(JoinTotals(m_totals));

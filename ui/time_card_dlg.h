@@ -2,11 +2,13 @@
 // editing panel under it for the selected day, and the buttons that save the month, discard the
 // changes or close the dialog.
 //
-// The panel follows the list's selection, however it moves; 反映 and the time buttons act on the
-// row the panel shows, which is kept, since the selection can go (Ctrl+Space) while the panel
-// still names its day. The month record m_data holds what the list shows; 保存 and 更新取消 are
-// enabled exactly while m_modified is true. The month's figures (the colours of the day list and
-// the line of totals under it) follow the list: worked out again after 読込, 反映 and 更新取消.
+// The month record m_data is the month; the day list is a view drawn from it (day_list.h). The
+// panel follows the list's selection, however it moves; 反映 and the time buttons act on the day
+// the panel shows, which is kept, since the selection can go (Ctrl+Space) while the panel still
+// names its day. 反映 changes the record first and then draws the day's row again. 保存 and 更新取消
+// are enabled exactly while m_modified is true. The month's figures (the colours of the day list
+// and the line of totals under it) are worked out from the record again after 読込, 反映 and
+// 更新取消.
 #pragma once
 
 #include <array>
@@ -16,6 +18,8 @@
 #include "storage/profile_store.h"
 #include "platform/date_time.h"
 #include "platform/local_time.h"
+#include "timecard/day_texts.h"
+#include "timecard/month_label.h"
 #include "timecard/month_sheet.h"
 #include "timecard/time_card_data.h"
 #include "ui/control_event.h"
@@ -95,7 +99,6 @@ private:
     void FillMonthCombo();
     // The record folder; nothing, and the user told so, while the INI cannot be read.
     std::optional<std::string> ReadRecordFolder();
-    void SetupDayList();
     void ResetDayPanel();
     void RefreshDayPanel(bool enableApply);
     void ComputeSelectedDate(int row);
@@ -103,16 +106,21 @@ private:
     bool IsSelectedDayOver() const;
     // The two pickers and the six time buttons.
     void EnableTimeControls(bool enable);
-    bool LoadMonth(bool saveAfter);
+    // Reads the month chosen in the combo into m_data and draws it; writes nothing. False when
+    // the month's file did not read whole and the user chose not to go on, or the INI cannot be
+    // read.
+    bool LoadMonth();
+    // The texts of the day in the panel; all empty while the panel shows no day.
+    DayTexts GetPanelDay() const;
+    void DrawDay(int day);
     void SetPickerFromText(IDateTimePicker& picker, const std::string& text);
-    void SetPickerFromColumn(IDateTimePicker& picker, int column);
-    // The row's time text, or the picker's time when the user set that picker.
-    std::string TakeTime(int column, const IDateTimePicker& picker, bool bSetByUser) const;
+    // The stored time text, or the picker's time when the user set that picker.
+    std::string TakeTime(const std::string& stored, const IDateTimePicker& picker, bool bSetByUser) const;
     // Runs 反映 when the panel holds an edit not yet applied (反映 enabled).
     void ApplyPendingEdit();
     void SetModified(bool modified);
     void SelectLoadedMonth();
-    // Works out the figures of the rows shown, or none while no month is shown.
+    // Works out the figures of the month shown, or none while no month is shown.
     void UpdateMonthSheet();
 
     CProfileStore& m_profile;
@@ -137,8 +145,10 @@ private:
     bool m_modified = false;
     // The combo item of the month loaded last; -1 until a month is loaded.
     int m_monthIndex = -1;
+    // The month drawn in the day list; none while the list is empty.
+    std::optional<YearMonth> m_shownMonth;
     COleDateTime m_selectedDate;
-    // The row of the day in the panel; -1 while the panel is empty.
+    // The day slot of the day in the panel; -1 while the panel is empty.
     int m_nPanelRow = -1;
     // Whether the user changed a picker, or pressed one of its buttons, since the day came into
     // the panel or was applied: 反映 writes no other time, as a picker cannot show every stored

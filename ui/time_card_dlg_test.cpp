@@ -12,6 +12,7 @@
 #include "tests/memory_controls.h"
 #include "tests/temp_folder.h"
 #include "timecard/month_assembly.h"
+#include "ui/day_list.h"
 #include "ui/dialog_texts.h"
 
 namespace {
@@ -183,7 +184,7 @@ TEST_F(TimeCardDlgTest, LoadShowsTheMonthAndWritesItsFileAtOnce)
     EXPECT_FALSE(m_btnSave.IsEnabled());
     const std::string file = TimeCardFile();
     EXPECT_EQ(file.substr(0, file.find('\n') + 1), "2008/07/01\t09:00\t12:30\t08:55\t09:00\t12:30\t18:00\t\r\n");
-    EXPECT_EQ(m_dlg.GetData().GetClockIn(0), "09:00");
+    EXPECT_EQ(m_dlg.GetData().m_clockIn[0], "09:00");
 }
 
 TEST_F(TimeCardDlgTest, LoadWithChangesAsksFirst)
@@ -265,7 +266,7 @@ TEST_F(TimeCardDlgTest, ApplyAndTheTimeButtonsActOnTheDayThePanelNames)
     EXPECT_EQ(m_listDays.GetItemText(0, 1), "09:00");
     EXPECT_EQ(m_listDays.GetItemText(0, 2), "18:00");
     EXPECT_EQ(m_listDays.GetItemText(0, 7), "早退");
-    EXPECT_EQ(m_dlg.GetData().GetRemarks(0), "早退");
+    EXPECT_EQ(m_dlg.GetData().m_remarks[0], "早退");
 }
 
 TEST_F(TimeCardDlgTest, ApplyWritesTimesOnlyOnPastDaysAndRemarksOnAnyDay)
@@ -282,7 +283,8 @@ TEST_F(TimeCardDlgTest, ApplyWritesTimesOnlyOnPastDaysAndRemarksOnAnyDay)
         {"clock-out before clock-in is kept", 2, 18, 0, 9, 0, "18:00", "09:00"},
         {"equal times empty both", 0, 12, 0, 12, 0, "", ""},
         {"today keeps its times", 14, 8, 0, 17, 0, "", ""},
-        {"a later day keeps its times", 15, 9, 0, 17, 0, "08:00", "08:00"},
+        // Not over, its log's times are no default either.
+        {"a later day keeps its times", 15, 9, 0, 17, 0, "", ""},
     };
     for (const auto& c : cases) {
         ClickRow(c.row);
@@ -293,9 +295,9 @@ TEST_F(TimeCardDlgTest, ApplyWritesTimesOnlyOnPastDaysAndRemarksOnAnyDay)
         EXPECT_EQ(m_listDays.GetItemText(c.row, 1), c.in) << c.name;
         EXPECT_EQ(m_listDays.GetItemText(c.row, 2), c.out) << c.name;
         EXPECT_EQ(m_listDays.GetItemText(c.row, 7), std::string("メモ") + c.name) << c.name;
-        EXPECT_EQ(m_dlg.GetData().GetClockIn(c.row), c.in) << c.name;
-        EXPECT_EQ(m_dlg.GetData().GetClockOut(c.row), c.out) << c.name;
-        EXPECT_EQ(m_dlg.GetData().GetRemarks(c.row), std::string("メモ") + c.name) << c.name;
+        EXPECT_EQ(m_dlg.GetData().m_clockIn[c.row], c.in) << c.name;
+        EXPECT_EQ(m_dlg.GetData().m_clockOut[c.row], c.out) << c.name;
+        EXPECT_EQ(m_dlg.GetData().m_remarks[c.row], std::string("メモ") + c.name) << c.name;
         EXPECT_TRUE(m_dlg.IsModified()) << c.name;
         EXPECT_TRUE(m_btnSave.IsEnabled()) << c.name;
         EXPECT_FALSE(m_btnApply.IsEnabled()) << c.name;
@@ -370,8 +372,8 @@ TEST_F(TimeCardDlgTest, ApplyWritesOnlyTheTimesTheUserSet)
         m_btnApply.Click();
         EXPECT_EQ(m_listDays.GetItemText(c.row, 1), c.in) << c.name;
         EXPECT_EQ(m_listDays.GetItemText(c.row, 2), c.out) << c.name;
-        EXPECT_EQ(m_dlg.GetData().GetClockIn(c.row), c.in) << c.name;
-        EXPECT_EQ(m_dlg.GetData().GetClockOut(c.row), c.out) << c.name;
+        EXPECT_EQ(m_dlg.GetData().m_clockIn[c.row], c.in) << c.name;
+        EXPECT_EQ(m_dlg.GetData().m_clockOut[c.row], c.out) << c.name;
         EXPECT_EQ(m_listDays.GetItemText(c.row, 7), c.name) << c.name;
     }
 }
@@ -407,7 +409,7 @@ TEST_F(TimeCardDlgTest, RemarksWithTabsOrLineBreaksAreStoredWithBlanks)
     CTimeCardData reread;
     ASSERT_TRUE(reread.SetPath(m_temp / "data\\200807.tsv"));
     ASSERT_TRUE(reread.ReadMonth());
-    EXPECT_EQ(reread.GetRemarks(3), "午前 休  了");
+    EXPECT_EQ(reread.m_remarks[3], "午前 休  了");
 }
 
 TEST_F(TimeCardDlgTest, EachTimeButtonSetsItsOwnPickerFromItsDefaultOrLogColumn)
@@ -548,6 +550,33 @@ TEST_F(TimeCardDlgTest, AFailedSaveSaysSoAndKeepsTheChanges)
     EXPECT_TRUE(m_dlg.IsModified());
     EXPECT_TRUE(m_btnSave.IsEnabled());
     EXPECT_EQ(TimeCardFile(), before);
+}
+
+// 読込 writes the month's file again at once, fixing the default clock times of the days that are
+// over. When that write fails the month is still to be saved: 保存 tries again and says so if it
+// fails too, and saves once the folder can be written.
+TEST_F(TimeCardDlgTest, AFailedWriteAtLoadLeavesTheMonthToBeSaved)
+{
+    ASSERT_TRUE(CreateFolder(m_temp / "data\\200807.tsv.tmp"));
+    OpenAndLoad();
+    EXPECT_TRUE(m_messages.m_shown.empty()) << "the load itself says nothing";
+    EXPECT_TRUE(m_dlg.IsModified());
+    EXPECT_TRUE(m_btnSave.IsEnabled());
+    EXPECT_TRUE(m_btnCancelUpdates.IsEnabled());
+    EXPECT_FALSE(PathExists(m_temp / "data\\200807.tsv"));
+
+    m_messages.m_answers = {Answer::Ok};
+    m_dlg.OnSave();
+    ASSERT_EQ(m_messages.m_shown.size(), 1u);
+    EXPECT_EQ(m_messages.m_shown[0].text, kSaveFailedMessage);
+    EXPECT_TRUE(m_dlg.IsModified());
+
+    RemoveTestFolder(m_temp / "data\\200807.tsv.tmp");
+    m_dlg.OnSave();
+    EXPECT_EQ(m_messages.m_shown.size(), 1u);
+    EXPECT_FALSE(m_dlg.IsModified());
+    const std::string firstLine = "2008/07/01\t09:00\t12:30\t08:55\t09:00\t12:30\t18:00\t\r\n";
+    EXPECT_EQ(TimeCardFile().substr(0, firstLine.size()), firstLine);
 }
 
 // Another program holds the INI without sharing (here its path is a folder, which cannot be read

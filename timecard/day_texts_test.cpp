@@ -1,0 +1,51 @@
+#include "timecard/day_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool IsBlank(const DayTexts& texts)
+{
+    return (texts.date + texts.clockIn + texts.clockOut + texts.startup + texts.start + texts.stop + texts.end +
+            texts.remarks)
+        .empty();
+}
+
+}  // namespace
+
+TEST(DayTexts, AreTheSlotsTextsUnderItsDateLabel)
+{
+    CTimeCardData data;
+    data.m_date[0].SetDateTime(2008, 7, 1, 0, 0, 0);
+    data.m_clockIn[0] = "09:00";
+    data.m_clockOut[0] = "18:00";
+    data.m_startup[0] = "08:55";
+    data.m_start[0] = "09:02";
+    data.m_stop[0] = "17:58";
+    data.m_end[0] = "18:05";
+    data.m_remarks[0] = "有給";
+    const DayTexts texts = FormatDayTexts(data, 0);
+    EXPECT_EQ(texts.date, "07月01日(火)");
+    EXPECT_EQ(texts.clockIn, "09:00");
+    EXPECT_EQ(texts.clockOut, "18:00");
+    EXPECT_EQ(texts.startup, "08:55");
+    EXPECT_EQ(texts.start, "09:02");
+    EXPECT_EQ(texts.stop, "17:58");
+    EXPECT_EQ(texts.end, "18:05");
+    EXPECT_EQ(texts.remarks, "有給");
+    // The slot, not the date stored in it, decides the day of the label.
+    data.m_date[30].SetDateTime(2008, 7, 1, 0, 0, 0);
+    EXPECT_EQ(FormatDayTexts(data, 30).date, "07月31日(火)");
+}
+
+TEST(DayTexts, AreBlankForASlotThatIsNoDayAndOutsideTheMonth)
+{
+    CTimeCardData data;
+    data.Clear();
+    data.m_clockIn[30] = "09:00";  // a slot without a date is past the end of a shorter month
+    EXPECT_TRUE(IsBlank(FormatDayTexts(data, 30)));
+    data.m_date[30].SetDateTime(2008, 7, 31, 0, 0, 0);
+    EXPECT_EQ(FormatDayTexts(data, 30).clockIn, "09:00");
+    for (int day : {31, -1, 100, -2147483647 - 1})
+        EXPECT_TRUE(IsBlank(FormatDayTexts(data, day))) << day;
+}
