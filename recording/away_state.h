@@ -14,7 +14,19 @@
 #include <mutex>
 #include <vector>
 
-#include "recording/recording_loop.h"
+#include "recording/recording_wait.h"
+#include "recording/screen_saver.h"
+
+// The samples at the day's edges. The tray window's thread reports that the user came or went and
+// wakes the wait; each report's letter is settled when the loop takes it.
+class IDayEdges {
+public:
+    virtual ~IDayEdges() = default;
+    // The letters of the samples reported since the last call, oldest first.
+    virtual std::vector<char> TakeEdgeLetters() = 0;
+    // The samples of the letters taken last are written, or kept when they could not be.
+    virtual void OnEdgeSamplesTaken() = 0;
+};
 
 // The console display's state, with the values the system reports for it.
 enum class DisplayState { Off = 0, On = 1, Dimmed = 2 };

@@ -1,6 +1,6 @@
 #include "recording/kept_samples.h"
 
-#include "recording/recording_loop.h"
+#include "recording/activity_writer.h"
 
 void CKeptSamples::Keep(const ActivitySample& sample)
 {

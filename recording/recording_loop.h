@@ -1,18 +1,20 @@
 // The recording thread: one sample per interval for as long as the program runs, and one at once
 // when the user comes or goes (the day's edges), so that the first and last A of a day fall on
 // the minute. Each sample asks whether the user is away and appends the time and the state
-// letter to the day's activity log; a failed append is retried once after a second. A sample that still cannot be written is
-// kept in memory and written, with its own time, before the next one that can be: the first
-// failure of a streak shows an error balloon, and the tray icon shows the error state until the
-// kept samples are written. Everything the loop touches comes through the small interfaces below,
-// so that it runs against fakes in the tests.
+// letter to the day's activity log; a failed append is retried once after a second. A sample that
+// still cannot be written is kept in memory and written, with its own time, before the next one
+// that can be: the first failure of a streak shows an error balloon, and the tray icon shows the
+// error state until the kept samples are written. Everything the loop touches comes through small
+// interfaces (the context below), so that it runs against fakes in the tests.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/local_time.h"
-#include "recording/activity_log.h"
+#include "recording/activity_writer.h"
+#include "recording/away_state.h"
+#include "recording/recording_wait.h"
+#include "recording/screen_saver.h"
 #include "storage/profile_store.h"
 
 // What the loop needs from the tray window.
@@ -27,44 +29,6 @@ public:
     // (taken at that time), off once every kept sample is written. Called at the changes only.
     virtual void ShowRecordingFailed(const LocalTime& since) = 0;
     virtual void ClearRecordingFailed() = 0;
-};
-
-class IScreenSaverDetector {
-public:
-    virtual ~IScreenSaverDetector() = default;
-    virtual bool IsScreenSaverRunning() = 0;
-};
-
-class IActivityWriter {
-public:
-    virtual ~IActivityWriter() = default;
-    virtual bool WriteActivityRecord(const std::string& recordFolder, const ActivitySample& sample) = 0;
-};
-
-// Why a wait between samples ended.
-enum class WaitEnd {
-    Elapsed,  // the full time passed
-    Woken,    // another thread called Wake
-    Stopped,  // the program is ending: the loop returns at once
-};
-
-class IRecordingWait {
-public:
-    virtual ~IRecordingWait() = default;
-    virtual WaitEnd Wait(unsigned milliseconds) = 0;
-    // From another thread: ends the running wait, or else the next one, with Woken.
-    virtual void Wake() = 0;
-};
-
-// The samples at the day's edges. The tray window's thread reports that the user came or went and
-// wakes the wait; each report's letter is settled when the loop takes it.
-class IDayEdges {
-public:
-    virtual ~IDayEdges() = default;
-    // The letters of the samples reported since the last call, oldest first.
-    virtual std::vector<char> TakeEdgeLetters() = 0;
-    // The samples of the letters taken last are written, or kept when they could not be.
-    virtual void OnEdgeSamplesTaken() = 0;
 };
 
 struct RecordingContext {

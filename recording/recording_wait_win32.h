@@ -3,7 +3,7 @@
 // program does. Windows only.
 #pragma once
 
-#include "recording/recording_loop.h"
+#include "recording/recording_wait.h"
 
 class CRecordingWait : public IRecordingWait {
 public:

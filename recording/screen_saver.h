@@ -5,7 +5,12 @@
 
 #include <string_view>
 
-#include "recording/recording_loop.h"
+// Whether a screen saver runs; the recording loop asks before each sample's letter.
+class IScreenSaverDetector {
+public:
+    virtual ~IScreenSaverDetector() = default;
+    virtual bool IsScreenSaverRunning() = 0;
+};
 
 // The match rule for one executable's path: its file name, after the last backslash, ends in
 // ".scr" in any case. Only the name counts, so a folder such as "Tools.scripts" or a library such
