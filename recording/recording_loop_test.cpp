@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "recording/recording_fakes.h"
 #include "tests/fixed_clock.h"
+#include "tests/instant_wait.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -44,7 +45,8 @@ protected:
     }
 
     CTempFolder m_temp;
-    CProfileStore m_profile{m_temp / "Tarvelo.ini"};
+    CInstantWait m_readRetryWait;
+    CProfileStore m_profile{m_temp / "Tarvelo.ini", m_readRetryWait};
     RecordingJournal m_journal;
     CFakeRecordingWindow m_window{m_journal};
     CFakeScreenSaverDetector m_detector;
@@ -236,6 +238,9 @@ TEST_F(RecordingLoopTest, UnreadableIniRecordsNowhereUntilTheStoredFolderIsKnown
     EXPECT_EQ(m_writer.m_folders, (std::vector<std::string>(2, "C:\\Rec"))) << "the kept sample too";
     EXPECT_EQ(ReadTestFile(m_profile.GetPath()), "[SETTING]\r\nRECORD_PATH=C:\\Rec\r\nINTERVAL=7\r\n")
         << "nothing stored over the unread settings";
+    // The folder and the interval are read at the start and again before both tries of the first
+    // sample; each of those six reads is tried five times, with four pauses between.
+    EXPECT_EQ(m_readRetryWait.m_waits, std::vector<unsigned>(6 * 4, 200));
 }
 
 TEST_F(RecordingLoopTest, RecordFolderLongerThanTheBufferIsHandedOnEmpty)

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/file_system.h"
+#include "tests/instant_wait.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -15,7 +16,8 @@ protected:
     void SetIni(std::string_view text) { WriteTestFile(m_profile.GetPath(), text); }
 
     CTempFolder m_temp;
-    CProfileStore m_profile{m_temp / "Tarvelo.ini"};
+    CInstantWait m_readRetryWait;
+    CProfileStore m_profile{m_temp / "Tarvelo.ini", m_readRetryWait};
 };
 
 std::string ExecutableFolder()
@@ -46,6 +48,7 @@ TEST_F(SettingsTest, AnIniThatCannotBeReadGivesNoRecordFolderAndStoresNone)
     ASSERT_TRUE(CreateFolder(m_profile.GetPath()));
     EXPECT_EQ(ReadRecordPath(m_profile), std::nullopt);
     EXPECT_TRUE(PathExists(m_profile.GetPath()));
+    EXPECT_EQ(m_readRetryWait.m_waits, std::vector<unsigned>(4, 200)) << "tried five times, 200 ms apart";
 }
 
 TEST_F(SettingsTest, RecordFolderLosesUpToThreeTrailingBackslashes)

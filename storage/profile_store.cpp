@@ -15,10 +15,22 @@ std::mutex g_profileLock;
 
 // Another program (a virus scanner, an editor saving) may hold the file for a moment.
 constexpr int kReadTries = 5;
-constexpr auto kReadRetryDelay = std::chrono::milliseconds(200);
+constexpr unsigned kReadRetryDelayMilliseconds = 200;
+
+// The program's pause before a read retry: nothing ends it early.
+class CSleepingWait : public IWait {
+public:
+    WaitEnd Wait(unsigned milliseconds) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return WaitEnd::Elapsed;
+    }
+};
+
+CSleepingWait g_sleepingWait;
 
 // A missing file reads as one without keys. False when the file exists but stays unreadable.
-bool ReadIniText(const std::string& path, std::string& text)
+bool ReadIniText(const std::string& path, IWait& retryWait, std::string& text)
 {
     std::string bytes;
     for (int attempt = 1; !ReadWholeFile(path, bytes); ++attempt) {
@@ -28,7 +40,7 @@ bool ReadIniText(const std::string& path, std::string& text)
         }
         if (attempt == kReadTries)
             return false;
-        std::this_thread::sleep_for(kReadRetryDelay);
+        retryWait.Wait(kReadRetryDelayMilliseconds);
     }
     text = DecodeIniText(bytes);
     return true;
@@ -36,9 +48,11 @@ bool ReadIniText(const std::string& path, std::string& text)
 
 }  // namespace
 
+CProfileStore::CProfileStore(std::string iniPath) : CProfileStore(std::move(iniPath), g_sleepingWait) {}
+
 CProfileStore CProfileStore::ReadOnce() const
 {
-    CProfileStore held(m_path);
+    CProfileStore held(m_path, *m_pReadRetryWait);
     std::string text;
     held.m_heldText = ReadText(text, held.m_heldReadable);
     return held;
@@ -51,7 +65,7 @@ const std::string& CProfileStore::ReadText(std::string& buffer, bool& readable) 
         return *m_heldText;
     }
     std::lock_guard<std::mutex> hold(g_profileLock);
-    readable = ReadIniText(m_path, buffer);
+    readable = ReadIniText(m_path, *m_pReadRetryWait, buffer);
     return buffer;
 }
 

@@ -9,9 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/wait.h"
+
 class CProfileStore {
 public:
-    explicit CProfileStore(std::string iniPath) : m_path(std::move(iniPath)) {}
+    // A store whose read retry pauses for real, as the program's stores do.
+    explicit CProfileStore(std::string iniPath);
+    // A store that pauses through the given wait before it reads an unreadable file again.
+    CProfileStore(std::string iniPath, IWait& readRetryWait)
+        : m_path(std::move(iniPath)), m_pReadRetryWait(&readRetryWait)
+    {
+    }
 
     const std::string& GetPath() const { return m_path; }
 
@@ -40,6 +48,7 @@ private:
     const std::string& ReadText(std::string& buffer, bool& readable) const;
 
     std::string m_path;
+    IWait* m_pReadRetryWait;
     std::optional<std::string> m_heldText;  // only in a store made by ReadOnce
     bool m_heldReadable = true;
 };

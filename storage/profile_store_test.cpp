@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_system.h"
+#include "tests/instant_wait.h"
 #include "tests/temp_folder.h"
 
 TEST(ProfileStoreTest, ReadOnceAnswersFromTheFileAsItWasAndNeverWrites)
@@ -26,15 +27,49 @@ TEST(ProfileStoreTest, ReadOnceAnswersFromTheFileAsItWasAndNeverWrites)
 TEST(ProfileStoreTest, ReadOnceKeepsWhetherTheFileCouldBeRead)
 {
     CTempFolder temp;
-    const CProfileStore missing(temp / "Tarvelo.ini");
+    CInstantWait wait;
+    const CProfileStore missing(temp / "Tarvelo.ini", wait);
     std::string value;
     EXPECT_TRUE(missing.ReadOnce().TryReadString("DEFAULT", "WORK_END_HHMM", "18:30", value));
     EXPECT_EQ(value, "18:30");
+    EXPECT_TRUE(wait.m_waits.empty()) << "a missing file is not tried again";
 
     // Another program holding the file stands here as a folder of that name: it exists and
     // cannot be read.
     ASSERT_TRUE(CreateFolder(missing.GetPath()));
     int minutes = 0;
-    EXPECT_FALSE(missing.ReadOnce().TryReadInt("DEFAULT", "BREAK_MINUTES", 60, minutes));
+    const CProfileStore held = missing.ReadOnce();
+    EXPECT_EQ(wait.m_waits, std::vector<unsigned>(4, 200)) << "five tries, 200 ms apart";
+    EXPECT_FALSE(held.TryReadInt("DEFAULT", "BREAK_MINUTES", 60, minutes));
     EXPECT_EQ(minutes, 60);
+    EXPECT_EQ(wait.m_waits.size(), 4u) << "the held store reads nothing more";
+}
+
+// The program that held the file lets go of it during the second pause: the third try reads it.
+TEST(ProfileStoreTest, AFileReleasedDuringTheRetryIsRead)
+{
+    class CReleasingWait : public IWait {
+    public:
+        explicit CReleasingWait(std::string path) : m_path(std::move(path)) {}
+        WaitEnd Wait(unsigned) override
+        {
+            if (++m_nWaits == 2) {
+                RemoveTestFolder(m_path);
+                WriteTestFile(m_path, "[SETTING]\r\nINTERVAL=7\r\n");
+            }
+            return WaitEnd::Elapsed;
+        }
+
+        std::string m_path;
+        int m_nWaits = 0;
+    };
+    CTempFolder temp;
+    CReleasingWait wait(temp / "Tarvelo.ini");
+    const CProfileStore profile(wait.m_path, wait);
+    ASSERT_TRUE(CreateFolder(profile.GetPath()));
+
+    int interval = 0;
+    EXPECT_TRUE(profile.TryReadInt("SETTING", "INTERVAL", 5, interval));
+    EXPECT_EQ(interval, 7);
+    EXPECT_EQ(wait.m_nWaits, 2);
 }
