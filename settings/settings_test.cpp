@@ -51,58 +51,60 @@ TEST_F(SettingsTest, AnIniThatCannotBeReadGivesNoRecordFolderAndStoresNone)
     EXPECT_EQ(m_readRetryWait.m_waits, std::vector<unsigned>(4, 200)) << "tried five times, 200 ms apart";
 }
 
-TEST_F(SettingsTest, RecordFolderLosesUpToThreeTrailingBackslashes)
+// The stored folder loses up to three trailing backslashes; the stored text stays as it was. One
+// that is empty then stands for the executable's folder, which is stored in its place.
+TEST_F(SettingsTest, RecordFolderLosesUpToThreeTrailingBackslashesAndAnEmptyOneIsTheExecutables)
 {
+    const std::string executables = ExecutableFolder();
     const struct {
-        const char* stored;
-        const char* returned;
+        std::string stored;
+        std::string returned;
+        std::string storedAfter;
     } cases[] = {
-        {"C:\\Work", "C:\\Work"},
-        {"C:\\Work\\", "C:\\Work"},
-        {"C:\\Work\\\\\\\\", "C:\\Work\\"},
-        {"C:\\勤務表", "C:\\勤務表"},      // ends in 0x5C as the second byte of 表
-        {"C:\\勤務表\\", "C:\\勤務表"},
-        {"D:\\ソ\\\\", "D:\\ソ"},
+        {"C:\\Work", "C:\\Work", "C:\\Work"},
+        {"C:\\Work\\", "C:\\Work", "C:\\Work\\"},
+        {"C:\\Work\\\\\\\\", "C:\\Work\\", "C:\\Work\\\\\\\\"},
+        {"C:\\勤務表", "C:\\勤務表", "C:\\勤務表"},  // ends in 0x5C as the second byte of 表
+        {"C:\\勤務表\\", "C:\\勤務表", "C:\\勤務表\\"},
+        {"D:\\ソ\\\\", "D:\\ソ", "D:\\ソ\\\\"},
+        {"", executables, executables},
+        {"\\", executables, executables},
+        {"\\\\\\", executables, executables},
+        {"\\\\\\\\", executables, executables},
     };
     for (const auto& c : cases) {
-        const std::string ini = std::string("[SETTING]\r\nRECORD_PATH=") + c.stored + "\r\n";
-        SetIni(ini);
-        EXPECT_EQ(ReadRecordPath(m_profile), c.returned) << c.stored;
-        EXPECT_EQ(IniText(), ini) << "the stored text stays as it was";
+        SCOPED_TRACE(c.stored);
+        SetIni("[SETTING]\r\nRECORD_PATH=" + c.stored + "\r\nINTERVAL=5\r\n");
+        EXPECT_EQ(ReadRecordPath(m_profile), c.returned);
+        EXPECT_EQ(IniText(), "[SETTING]\r\nRECORD_PATH=" + c.storedAfter + "\r\nINTERVAL=5\r\n");
     }
 }
 
-TEST_F(SettingsTest, EmptyOrBackslashOnlyRecordFolderBecomesTheExecutablesFolder)
-{
-    for (const char* stored : {"", "\\", "\\\\\\", "\\\\\\\\"}) {
-        SetIni(std::string("[SETTING]\r\nRECORD_PATH=") + stored + "\r\nINTERVAL=5\r\n");
-        EXPECT_EQ(ReadRecordPath(m_profile), ExecutableFolder()) << stored;
-        EXPECT_EQ(IniText(), "[SETTING]\r\nRECORD_PATH=" + ExecutableFolder() + "\r\nINTERVAL=5\r\n");
-    }
-}
-
-TEST_F(SettingsTest, DefaultTimesAreStoredWhenMissingOrEmpty)
-{
-    EXPECT_EQ(GetWorkStart(m_profile), "0930");
-    EXPECT_EQ(GetWorkEnd(m_profile), "1830");
-    EXPECT_EQ(IniText(), "[DEFAULT]\r\nWORK_START_HHMM=09:30\r\nWORK_END_HHMM=18:30\r\n");
-
-    SetIni("[DEFAULT]\r\nWORK_START_HHMM=\r\n");
-    EXPECT_EQ(GetWorkStart(m_profile), "0930");
-    EXPECT_EQ(IniText(), "[DEFAULT]\r\nWORK_START_HHMM=09:30\r\n");
-}
-
-TEST_F(SettingsTest, DefaultTimesAreHandedOutAsFirstTwoAndLastTwoCharacters)
+// A default time missing or empty is stored as the built-in one; any time is handed out as its
+// first two and last two characters.
+TEST_F(SettingsTest, DefaultTimesAreStoredWhenMissingOrEmptyAndHandedOutAsFirstTwoAndLastTwo)
 {
     const struct {
-        const char* stored;
+        std::string (*get)(CProfileStore&);
+        const char* ini;
         const char* handedOut;
+        const char* iniAfter;
     } cases[] = {
-        {"08:45", "0845"}, {"1830", "1830"}, {"9", "99"}, {"12", "1212"}, {"7:05", "7:05"},
+        {GetWorkStart, "", "0930", "[DEFAULT]\r\nWORK_START_HHMM=09:30\r\n"},
+        {GetWorkEnd, "[DEFAULT]\r\nWORK_START_HHMM=09:30\r\n", "1830",
+         "[DEFAULT]\r\nWORK_START_HHMM=09:30\r\nWORK_END_HHMM=18:30\r\n"},
+        {GetWorkStart, "[DEFAULT]\r\nWORK_START_HHMM=\r\n", "0930", "[DEFAULT]\r\nWORK_START_HHMM=09:30\r\n"},
+        {GetWorkEnd, "[DEFAULT]\r\nWORK_END_HHMM=08:45\r\n", "0845", "[DEFAULT]\r\nWORK_END_HHMM=08:45\r\n"},
+        {GetWorkEnd, "[DEFAULT]\r\nWORK_END_HHMM=1830\r\n", "1830", "[DEFAULT]\r\nWORK_END_HHMM=1830\r\n"},
+        {GetWorkEnd, "[DEFAULT]\r\nWORK_END_HHMM=9\r\n", "99", "[DEFAULT]\r\nWORK_END_HHMM=9\r\n"},
+        {GetWorkEnd, "[DEFAULT]\r\nWORK_END_HHMM=12\r\n", "1212", "[DEFAULT]\r\nWORK_END_HHMM=12\r\n"},
+        {GetWorkEnd, "[DEFAULT]\r\nWORK_END_HHMM=7:05\r\n", "7:05", "[DEFAULT]\r\nWORK_END_HHMM=7:05\r\n"},
     };
     for (const auto& c : cases) {
-        SetIni(std::string("[DEFAULT]\r\nWORK_END_HHMM=") + c.stored + "\r\n");
-        EXPECT_EQ(GetWorkEnd(m_profile), c.handedOut) << c.stored;
+        SCOPED_TRACE(c.ini);
+        SetIni(c.ini);
+        EXPECT_EQ(c.get(m_profile), c.handedOut);
+        EXPECT_EQ(IniText(), c.iniAfter);
     }
 }
 
@@ -140,66 +142,41 @@ TEST(ParseClockTime, ReadsHourFromTheFirstTwoAndMinuteFromTheLastTwoCharacters)
     }
 }
 
-TEST_F(SettingsTest, AMissingEmptyOrNegativeIntervalStoresAndGivesFive)
+// Each number setting stores its default where the key is missing, empty or negative; any other
+// value stays as the user left it and is given as atoi reads it.
+TEST_F(SettingsTest, AMissingEmptyOrNegativeNumberStoresAndGivesItsDefault)
 {
     const struct {
-        const char* ini;
-        int interval;
-        const char* iniAfter;
-    } cases[] = {
-        {"", 5, "[SETTING]\r\nINTERVAL=5\r\n"},
-        {"[SETTING]\r\nINTERVAL=-3\r\n", 5, "[SETTING]\r\nINTERVAL=5\r\n"},
-        {"[SETTING]\r\nINTERVAL=10\r\n", 10, "[SETTING]\r\nINTERVAL=10\r\n"},
-        {"[SETTING]\r\nINTERVAL=0\r\n", 0, "[SETTING]\r\nINTERVAL=0\r\n"},
-        {"[SETTING]\r\nINTERVAL=abc\r\n", 0, "[SETTING]\r\nINTERVAL=abc\r\n"},
-        {"[SETTING]\r\nINTERVAL=\r\n", 5, "[SETTING]\r\nINTERVAL=5\r\n"},
-    };
-    for (const auto& c : cases) {
-        SetIni(c.ini);
-        EXPECT_EQ(GetInterval(m_profile), c.interval) << c.ini;
-        EXPECT_EQ(IniText(), c.iniAfter) << c.ini;
-    }
-}
-
-TEST_F(SettingsTest, AMissingOrNegativeShowThisMonthStoresAndGivesZero)
-{
-    const struct {
+        int (*get)(CProfileStore&);
         const char* ini;
         int value;
         const char* iniAfter;
     } cases[] = {
-        {"", 0, "[SETTING]\r\nSHOW_THIS_MONTH=0\r\n"},
-        {"[SETTING]\r\nSHOW_THIS_MONTH=-1\r\n", 0, "[SETTING]\r\nSHOW_THIS_MONTH=0\r\n"},
-        {"[SETTING]\r\nSHOW_THIS_MONTH=1\r\n", 1, "[SETTING]\r\nSHOW_THIS_MONTH=1\r\n"},
-        {"[SETTING]\r\nSHOW_THIS_MONTH=2\r\n", 2, "[SETTING]\r\nSHOW_THIS_MONTH=2\r\n"},
-    };
-    for (const auto& c : cases) {
-        SetIni(c.ini);
-        EXPECT_EQ(GetShowThisMonth(m_profile), c.value) << c.ini;
-        EXPECT_EQ(IniText(), c.iniAfter) << c.ini;
-    }
-}
-
-TEST_F(SettingsTest, AMissingEmptyOrNegativeBreakStoresAndGivesSixty)
-{
-    const struct {
-        const char* ini;
-        int minutes;
-        const char* iniAfter;
-    } cases[] = {
-        {"", 60, "[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
-        {"[DEFAULT]\r\nBREAK_MINUTES=\r\n", 60, "[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
-        {"[DEFAULT]\r\nBREAK_MINUTES=-5\r\n", 60, "[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
-        {"[DEFAULT]\r\nBREAK_MINUTES=0\r\n", 0, "[DEFAULT]\r\nBREAK_MINUTES=0\r\n"},
-        {"[DEFAULT]\r\nBREAK_MINUTES=45\r\n", 45, "[DEFAULT]\r\nBREAK_MINUTES=45\r\n"},
-        {"[DEFAULT]\r\nBREAK_MINUTES=300\r\n", 300, "[DEFAULT]\r\nBREAK_MINUTES=300\r\n"},
+        {GetInterval, "", 5, "[SETTING]\r\nINTERVAL=5\r\n"},
+        {GetInterval, "[SETTING]\r\nINTERVAL=-3\r\n", 5, "[SETTING]\r\nINTERVAL=5\r\n"},
+        {GetInterval, "[SETTING]\r\nINTERVAL=10\r\n", 10, "[SETTING]\r\nINTERVAL=10\r\n"},
+        {GetInterval, "[SETTING]\r\nINTERVAL=0\r\n", 0, "[SETTING]\r\nINTERVAL=0\r\n"},
+        {GetInterval, "[SETTING]\r\nINTERVAL=abc\r\n", 0, "[SETTING]\r\nINTERVAL=abc\r\n"},
+        {GetInterval, "[SETTING]\r\nINTERVAL=\r\n", 5, "[SETTING]\r\nINTERVAL=5\r\n"},
+        {GetShowThisMonth, "", 0, "[SETTING]\r\nSHOW_THIS_MONTH=0\r\n"},
+        {GetShowThisMonth, "[SETTING]\r\nSHOW_THIS_MONTH=-1\r\n", 0, "[SETTING]\r\nSHOW_THIS_MONTH=0\r\n"},
+        {GetShowThisMonth, "[SETTING]\r\nSHOW_THIS_MONTH=1\r\n", 1, "[SETTING]\r\nSHOW_THIS_MONTH=1\r\n"},
+        {GetShowThisMonth, "[SETTING]\r\nSHOW_THIS_MONTH=2\r\n", 2, "[SETTING]\r\nSHOW_THIS_MONTH=2\r\n"},
+        {GetBreakMinutes, "", 60, "[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
+        {GetBreakMinutes, "[DEFAULT]\r\nBREAK_MINUTES=\r\n", 60, "[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
+        {GetBreakMinutes, "[DEFAULT]\r\nBREAK_MINUTES=-5\r\n", 60, "[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
+        {GetBreakMinutes, "[DEFAULT]\r\nBREAK_MINUTES=0\r\n", 0, "[DEFAULT]\r\nBREAK_MINUTES=0\r\n"},
+        {GetBreakMinutes, "[DEFAULT]\r\nBREAK_MINUTES=45\r\n", 45, "[DEFAULT]\r\nBREAK_MINUTES=45\r\n"},
+        {GetBreakMinutes, "[DEFAULT]\r\nBREAK_MINUTES=300\r\n", 300, "[DEFAULT]\r\nBREAK_MINUTES=300\r\n"},
         // In its own section: the same key under SETTING is not the break.
-        {"[SETTING]\r\nBREAK_MINUTES=30\r\n", 60, "[SETTING]\r\nBREAK_MINUTES=30\r\n\r\n[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
+        {GetBreakMinutes, "[SETTING]\r\nBREAK_MINUTES=30\r\n", 60,
+         "[SETTING]\r\nBREAK_MINUTES=30\r\n\r\n[DEFAULT]\r\nBREAK_MINUTES=60\r\n"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
         SetIni(c.ini);
-        EXPECT_EQ(GetBreakMinutes(m_profile), c.minutes) << c.ini;
-        EXPECT_EQ(IniText(), c.iniAfter) << c.ini;
+        EXPECT_EQ(c.get(m_profile), c.value);
+        EXPECT_EQ(IniText(), c.iniAfter);
     }
 }
 
