@@ -16,7 +16,6 @@ public:
     bool SetDateTime(int year, int month, int day, int hour, int minute, int second);
     void SetStatus(DateTimeStatus status) { m_status = status; }
 
-    DateTimeStatus GetStatus() const { return m_status; }
     bool IsValid() const { return m_status == valid; }
 
     int GetYear() const;
