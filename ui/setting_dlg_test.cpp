@@ -182,69 +182,35 @@ TEST_F(SettingDlgTest, CancelAnsweredNoKeepsTheDialogAndItsValues)
     EXPECT_EQ(m_profile.ReadInt(SETTING, INTERVAL, -1), 20);
 }
 
-TEST_F(SettingDlgTest, AnIntervalTypedOutsideTheRangeIsRefusedAndNothingIsWritten)
+// A number typed outside its range is refused with its own message, its field gets the focus and
+// nothing is written, not even the other number typed with it; once the number is within the
+// range, both are saved.
+TEST_F(SettingDlgTest, ANumberTypedOutsideItsRangeIsRefusedWithItsOwnMessageAndNothingIsWritten)
 {
-    for (const char* typed : {"0", "45", "", "100000"}) {
-        SetIni(kAllKeys);
-        CMemoryDialogWindow window;
-        CMemoryMessageBox messages;
-        CSettingDlg dlg(m_profile, messages);
-        m_host.m_route = [&dlg](int id, ControlEvent event) { return dlg.OnControlEvent(id, event); };
-        dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_editBreak, m_spinBreak, m_chkShowThisMonth);
-        ASSERT_TRUE(dlg.OnInitDialog());
-        m_editInterval.SetText(typed);
-        messages.m_answers = {IMessageBox::Answer::Ok};
-        dlg.OnSaveSettings();
-        EXPECT_FALSE(window.m_bEnded) << typed;
-        ASSERT_EQ(messages.m_shown.size(), 1u) << typed;
-        EXPECT_EQ(messages.m_shown[0].text, kIntervalOutOfRangeMessage);
-        EXPECT_TRUE(m_editInterval.HasFocus()) << typed;
-        EXPECT_EQ(IniText(), kAllKeys) << typed;
-
-        m_editInterval.SetText("30");
-        dlg.OnSaveSettings();
-        EXPECT_EQ(window.m_result, 1) << typed;
-        EXPECT_EQ(m_profile.ReadInt(SETTING, INTERVAL, -1), 30) << typed;
-    }
-}
-
-TEST_F(SettingDlgTest, AStoredIntervalOutsideTheRangeIsShownWithinItWithoutWriting)
-{
+    struct Number {
+        CMemoryEdit SettingDlgTest::*edit;
+        const char* section;
+        const char* key;
+    };
+    const Number interval{&SettingDlgTest::m_editInterval, SETTING, INTERVAL};
+    const Number breakMinutes{&SettingDlgTest::m_editBreak, DEFAULT, BREAK_MINUTES};
     const struct {
-        const char* stored;
-        const char* shown;
-    } cases[] = {{"0", "1"}, {"45", "30"}, {"abc", "1"}, {"30", "30"}, {"1", "1"}};
+        Number refused;
+        const char* typed;
+        const char* message;
+        int accepted;
+        Number other;  // typed as 12 with it
+    } cases[] = {
+        {interval, "0", kIntervalOutOfRangeMessage, 30, breakMinutes},
+        {interval, "45", kIntervalOutOfRangeMessage, 30, breakMinutes},
+        {interval, "", kIntervalOutOfRangeMessage, 30, breakMinutes},
+        {interval, "100000", kIntervalOutOfRangeMessage, 30, breakMinutes},
+        {breakMinutes, "241", kBreakOutOfRangeMessage, 240, interval},
+        {breakMinutes, "", kBreakOutOfRangeMessage, 240, interval},
+        {breakMinutes, "1000", kBreakOutOfRangeMessage, 240, interval},
+    };
     for (const auto& c : cases) {
-        const std::string ini = std::string("[SETTING]\r\nINTERVAL=") + c.stored +
-                                "\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=09:30\r\nWORK_END_HHMM=18:30\r\n"
-                                "BREAK_MINUTES=60\r\n";
-        SetIni(ini);
-        Open();
-        EXPECT_EQ(m_editInterval.GetText(), c.shown) << c.stored;
-        EXPECT_EQ(IniText(), ini) << c.stored;
-    }
-}
-
-TEST_F(SettingDlgTest, AStoredBreakOutsideTheRangeIsShownWithinItWithoutWriting)
-{
-    const struct {
-        const char* stored;
-        const char* shown;
-    } cases[] = {{"300", "240"}, {"240", "240"}, {"0", "0"}, {"abc", "0"}};
-    for (const auto& c : cases) {
-        const std::string ini = std::string("[SETTING]\r\nINTERVAL=5\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\n"
-                                            "WORK_START_HHMM=09:30\r\nWORK_END_HHMM=18:30\r\nBREAK_MINUTES=") +
-                                c.stored + "\r\n";
-        SetIni(ini);
-        Open();
-        EXPECT_EQ(m_editBreak.GetText(), c.shown) << c.stored;
-        EXPECT_EQ(IniText(), ini) << c.stored;
-    }
-}
-
-TEST_F(SettingDlgTest, ABreakTypedOutsideTheRangeIsRefusedWithItsOwnMessageAndNothingIsWritten)
-{
-    for (const char* typed : {"241", "", "1000"}) {
+        SCOPED_TRACE(std::string(c.refused.key) + " typed as \"" + c.typed + '"');
         SetIni(kAllKeys);
         CMemoryDialogWindow window;
         CMemoryMessageBox messages;
@@ -253,22 +219,55 @@ TEST_F(SettingDlgTest, ABreakTypedOutsideTheRangeIsRefusedWithItsOwnMessageAndNo
         dlg.Attach(window, m_editInterval, m_spinInterval, m_dtpClockIn, m_dtpClockOut, m_editBreak, m_spinBreak,
                    m_chkShowThisMonth);
         ASSERT_TRUE(dlg.OnInitDialog());
-        m_editInterval.SetText("12");
-        m_editBreak.SetText(typed);
+        CMemoryEdit& refused = this->*c.refused.edit;
+        (this->*c.other.edit).SetText("12");
+        refused.SetText(c.typed);
         messages.m_answers = {IMessageBox::Answer::Ok};
         dlg.OnSaveSettings();
-        EXPECT_FALSE(window.m_bEnded) << typed;
-        ASSERT_EQ(messages.m_shown.size(), 1u) << typed;
-        EXPECT_EQ(messages.m_shown[0].text, kBreakOutOfRangeMessage);
+        EXPECT_FALSE(window.m_bEnded);
+        ASSERT_EQ(messages.m_shown.size(), 1u);
+        EXPECT_EQ(messages.m_shown[0].text, c.message);
         EXPECT_EQ(messages.m_shown[0].icon, IMessageBox::Icon::Exclamation);
-        EXPECT_TRUE(m_editBreak.HasFocus()) << typed;
-        EXPECT_EQ(IniText(), kAllKeys) << typed;
+        EXPECT_TRUE(refused.HasFocus());
+        EXPECT_EQ(IniText(), kAllKeys);
 
-        m_editBreak.SetText("240");
+        refused.SetText(std::to_string(c.accepted));
         dlg.OnSaveSettings();
-        EXPECT_EQ(window.m_result, 1) << typed;
-        EXPECT_EQ(m_profile.ReadInt(DEFAULT, BREAK_MINUTES, -1), 240) << typed;
-        EXPECT_EQ(m_profile.ReadInt(SETTING, INTERVAL, -1), 12) << typed;
+        EXPECT_EQ(window.m_result, 1);
+        EXPECT_EQ(m_profile.ReadInt(c.refused.section, c.refused.key, -1), c.accepted);
+        EXPECT_EQ(m_profile.ReadInt(c.other.section, c.other.key, -1), 12);
+    }
+}
+
+// A stored interval or break outside its range is shown at the nearest end of it, a value that is
+// no number as the lowest; the file stays as it was.
+TEST_F(SettingDlgTest, AStoredNumberOutsideItsRangeIsShownWithinItWithoutWriting)
+{
+    const struct {
+        CMemoryEdit SettingDlgTest::*edit;
+        const char* interval;
+        const char* breakMinutes;
+        const char* shown;
+    } cases[] = {
+        {&SettingDlgTest::m_editInterval, "0", "60", "1"},
+        {&SettingDlgTest::m_editInterval, "45", "60", "30"},
+        {&SettingDlgTest::m_editInterval, "abc", "60", "1"},
+        {&SettingDlgTest::m_editInterval, "30", "60", "30"},
+        {&SettingDlgTest::m_editInterval, "1", "60", "1"},
+        {&SettingDlgTest::m_editBreak, "5", "300", "240"},
+        {&SettingDlgTest::m_editBreak, "5", "240", "240"},
+        {&SettingDlgTest::m_editBreak, "5", "0", "0"},
+        {&SettingDlgTest::m_editBreak, "5", "abc", "0"},
+    };
+    for (const auto& c : cases) {
+        const std::string ini = std::string("[SETTING]\r\nINTERVAL=") + c.interval +
+                                "\r\nSHOW_THIS_MONTH=0\r\n[DEFAULT]\r\nWORK_START_HHMM=09:30\r\nWORK_END_HHMM=18:30\r\n"
+                                "BREAK_MINUTES=" + c.breakMinutes + "\r\n";
+        SCOPED_TRACE(ini);
+        SetIni(ini);
+        Open();
+        EXPECT_EQ((this->*c.edit).GetText(), c.shown);
+        EXPECT_EQ(IniText(), ini);
     }
 }
 
