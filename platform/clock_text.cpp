@@ -1,20 +1,20 @@
 #include "platform/clock_text.h"
 
-#include <algorithm>
-
 #include "platform/atoi_text.h"
 
 namespace {
 
-bool AreDigits(std::string_view text)
+bool IsDigit(char ch)
 {
-    return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    return ch >= '0' && ch <= '9';
 }
 
-// Two digits as a number; the caller has checked them.
-int ReadTwoDigits(std::string_view text)
+// The number of the two digits at text[at]; none unless both are digits.
+std::optional<int> ReadTwoDigits(std::string_view text, size_t at)
 {
-    return (text[0] - '0') * 10 + (text[1] - '0');
+    if (!IsDigit(text[at]) || !IsDigit(text[at + 1]))
+        return std::nullopt;
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
 }
 
 }  // namespace
@@ -28,26 +28,27 @@ COleDateTime ParseClockTime(std::string_view text)
     return time;
 }
 
-std::optional<int> ReadLogClock(std::string_view hhmm)
+bool ReadLogClock(std::string_view hhmm, int& minutes)
 {
-    if (hhmm.size() != 4 || !AreDigits(hhmm))
-        return std::nullopt;
-    const int hour = ReadTwoDigits(hhmm.substr(0, 2));
-    const int minute = ReadTwoDigits(hhmm.substr(2, 2));
-    if (hour > 23 || minute > 59)
-        return std::nullopt;
-    return hour * 60 + minute;
+    if (hhmm.size() != 4)
+        return false;
+    const std::optional<int> hour = ReadTwoDigits(hhmm, 0);
+    const std::optional<int> minute = ReadTwoDigits(hhmm, 2);
+    if (!hour || !minute || *hour > 23 || *minute > 59)
+        return false;
+    minutes = *hour * 60 + *minute;
+    return true;
 }
 
 std::optional<int> ReadClockMinutes(std::string_view text)
 {
-    if (text.size() != 5 || text[2] != ':' || !AreDigits(text.substr(0, 2)) || !AreDigits(text.substr(3, 2)))
+    if (text.size() != 5 || text[2] != ':')
         return std::nullopt;
-    const int hour = ReadTwoDigits(text.substr(0, 2));
-    const int minute = ReadTwoDigits(text.substr(3, 2));
-    if (minute > 59 || hour > 24 || (hour == 24 && minute != 0))
+    const std::optional<int> hour = ReadTwoDigits(text, 0);
+    const std::optional<int> minute = ReadTwoDigits(text, 3);
+    if (!hour || !minute || *minute > 59 || *hour > 24 || (*hour == 24 && *minute != 0))
         return std::nullopt;
-    return hour * 60 + minute;
+    return *hour * 60 + *minute;
 }
 
 std::string FormatClockMinutes(int minutes)

@@ -21,9 +21,10 @@
 COleDateTime ParseClockTime(std::string_view text);
 
 // The minutes of four digits HHMM forming 00:00 to 23:59, as the recorder writes a line's time;
-// none for anything else, a sign, a blank or a colon among them: read as a number, such a text
-// would become a clock-in the user never made.
-std::optional<int> ReadLogClock(std::string_view hhmm);
+// false for anything else, a sign, a blank or a colon among them: read as a number, such a text
+// would become a clock-in the user never made. (A bool and an out-value rather than an optional:
+// a month's load asks this of 44,640 lines, and GCC returns an optional<int> through memory.)
+bool ReadLogClock(std::string_view hhmm, int& minutes);
 
 // The minutes of an "HH:MM" time (00:00 to 23:59, and 24:00 as 1440); none for any other text,
 // the empty one included.

@@ -16,8 +16,13 @@ TEST(LogClock, IsFourDigitsFormingATimeOfDay)
         {"0\xf0" "00", std::nullopt},
         {"１２", std::nullopt},  // two double-byte digits are four bytes, but no digits
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReadLogClock(c.text), c.minutes) << '"' << c.text << '"';
+    for (const auto& c : cases) {
+        int minutes = -1;
+        EXPECT_EQ(ReadLogClock(c.text, minutes), c.minutes.has_value()) << '"' << c.text << '"';
+        if (c.minutes) {
+            EXPECT_EQ(minutes, *c.minutes) << c.text;
+        }
+    }
 }
 
 TEST(ClockMinutes, ReadsHoursAndMinutesAndNothingElse)

@@ -16,11 +16,9 @@
 namespace {
 
 // The path as the system names it; empty, which names no file, when it cannot be written so.
-// Every file operation converts its path: the text is this thread's, reused by its next call,
-// which saves an allocation each time.
-const std::string& ToNativePath(const std::string& path)
+std::string ToNativePath(const std::string& path)
 {
-    thread_local std::string native;
+    std::string native;
     if (!MakeSystemPath(path, native))
         native.clear();
     return native;

@@ -30,15 +30,16 @@ DayLogTimes SummarizeDayLog(std::string_view log)
 {
     TimeRange all;
     TimeRange active;
-    for (const std::string_view line : SplitLines(log)) {
+    while (!log.empty()) {
+        const std::string_view line = TakeLine(log);
         if (line.size() != 5)
             continue;
-        const std::optional<int> minutes = ReadLogClock(line.substr(0, 4));
-        if (!minutes)
+        int minutes = 0;
+        if (!ReadLogClock(line.substr(0, 4), minutes))
             continue;
-        all.Add(*minutes);
+        all.Add(minutes);
         if (line[4] == 'A')
-            active.Add(*minutes);
+            active.Add(minutes);
     }
     return {FormatTime(all.earliest), FormatTime(active.earliest), FormatTime(active.latest), FormatTime(all.latest)};
 }

@@ -5,14 +5,8 @@
 std::vector<std::string_view> SplitLines(std::string_view content)
 {
     std::vector<std::string_view> lines;
-    while (!content.empty()) {
-        const size_t newline = content.find('\n');
-        std::string_view line = content.substr(0, newline);
-        content.remove_prefix(newline == std::string_view::npos ? content.size() : newline + 1);
-        if (newline != std::string_view::npos && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);  // CR LF as well as LF ends a line
-        lines.push_back(line);
-    }
+    while (!content.empty())
+        lines.push_back(TakeLine(content));
     return lines;
 }
 

@@ -7,8 +7,20 @@
 #include <string_view>
 #include <vector>
 
-// The content's lines without their line ends: LF ends a line, and so does CR LF; a CR elsewhere
-// belongs to its line. A last line without an end counts as well.
+// Takes the first line off the content and returns it without its line end: LF ends a line, and
+// so does CR LF; a CR elsewhere belongs to its line. A last line without an end counts as well.
+// Inline: a month's load takes 44,640 log lines, and out of line each would go through memory.
+inline std::string_view TakeLine(std::string_view& content)
+{
+    const size_t newline = content.find('\n');
+    std::string_view line = content.substr(0, newline);
+    content.remove_prefix(newline == std::string_view::npos ? content.size() : newline + 1);
+    if (newline != std::string_view::npos && !line.empty() && line.back() == '\r')
+        line.remove_suffix(1);  // CR LF as well as LF ends a line
+    return line;
+}
+
+// The content's lines, as TakeLine takes them one after the other.
 std::vector<std::string_view> SplitLines(std::string_view content);
 
 // The pieces of the text between occurrences of the delimiter, empty pieces included: k
