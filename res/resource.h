@@ -2,17 +2,12 @@
 #pragma once
 
 // Controls that no code addresses.
-#ifndef IDC_STATIC
 #define IDC_STATIC (-1)
-#endif
 
 // The standard buttons, as the system numbers them, for the code that is built without windows.h.
-#ifndef IDOK
+// The same definitions as the system's headers, so that both can be included.
 #define IDOK 1
-#endif
-#ifndef IDCANCEL
 #define IDCANCEL 2
-#endif
 
 // Dialogs
 #define IDD_ABOUTBOX 100

@@ -123,21 +123,23 @@ int FloorDiv(int value, int divisor)
     return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
+// The constants of the equinox formula for the years up to lastYear.
+struct EquinoxPeriod {
+    int lastYear;
+    double vernal;
+    double autumnal;
+};
+constexpr EquinoxPeriod kPeriods[] = {
+    {1979, 20.8357, 23.2588},
+    {2099, 20.8431, 23.2488},
+    {kLastYear, 21.8510, 24.2488},
+};
+
 // The day of March or September of the equinox, by the formula published with the almanac: the
 // constant of the year's period, the tropical year's excess over 365 days, less the leap days.
 int GetEquinoxDay(int year, DayRule rule)
 {
-    struct Period {
-        int lastYear;
-        double vernal;
-        double autumnal;
-    };
-    static const Period kPeriods[] = {
-        {1979, 20.8357, 23.2588},
-        {2099, 20.8431, 23.2488},
-        {kLastYear, 21.8510, 24.2488},
-    };
-    const Period* period = kPeriods;
+    const EquinoxPeriod* period = kPeriods;
     while (year > period->lastYear)
         ++period;
     const double base = rule == VERNAL_EQUINOX ? period->vernal : period->autumnal;
