@@ -97,16 +97,3 @@ std::string COleDateTime::FormatHourMinute() const
     return text;
 }
 
-COleDateTime COleDateTime::AddDays(int days) const
-{
-    COleDateTime result = *this;
-    result.m_seconds += days * kSecondsPerDay;
-    return result;
-}
-
-int COleDateTime::WholeDaysSince(const COleDateTime& earlier) const
-{
-    // Both values are whole seconds, so the half-second rounding reduces to cutting toward zero.
-    const long long difference = m_seconds - earlier.m_seconds;
-    return static_cast<int>(difference / kSecondsPerDay);
-}

@@ -30,13 +30,6 @@ public:
     // The time of day as "HH:MM", 24-hour, two digits each ("07:05").
     std::string FormatHourMinute() const;
 
-    // The same time of day, days later (or earlier); an invalid value stays invalid.
-    COleDateTime AddDays(int days) const;
-
-    // The whole days of (this - earlier), cut toward zero: positive exactly when earlier lies
-    // at least one full day before this.
-    int WholeDaysSince(const COleDateTime& earlier) const;
-
 private:
     struct Fields {
         int year, month, day, hour, minute, second;

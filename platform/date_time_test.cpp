@@ -74,46 +74,6 @@ TEST(DateTime, GivesTheDayOfWeekFromSundayOne)
     }
 }
 
-TEST(DateTime, AddsDaysAcrossMonthAndYearEnds)
-{
-    COleDateTime day;
-    ASSERT_TRUE(day.SetDateTime(2008, 2, 28, 0, 0, 0));
-    day = day.AddDays(1);
-    EXPECT_EQ(day.GetMonth(), 2);
-    EXPECT_EQ(day.GetDay(), 29);
-    day = day.AddDays(1);
-    EXPECT_EQ(day.GetMonth(), 3);
-    EXPECT_EQ(day.GetDay(), 1);
-
-    COleDateTime newYear;
-    ASSERT_TRUE(newYear.SetDateTime(2008, 12, 31, 0, 0, 0));
-    newYear = newYear.AddDays(1);
-    EXPECT_EQ(newYear.GetYear(), 2009);
-    EXPECT_EQ(newYear.GetMonth(), 1);
-    EXPECT_EQ(newYear.GetDay(), 1);
-}
-
-TEST(DateTime, CountsWholeDaysTowardZero)
-{
-    COleDateTime day;
-    ASSERT_TRUE(day.SetDateTime(2008, 7, 15, 0, 0, 0));
-    const struct {
-        int year, month, dayOfMonth, hour, minute, second;
-        int wholeDays;
-    } nows[] = {
-        {2008, 7, 15, 0, 0, 0, 0},      {2008, 7, 15, 23, 59, 59, 0},
-        {2008, 7, 16, 0, 0, 0, 1},      {2008, 7, 16, 10, 0, 0, 1},
-        {2008, 7, 14, 10, 0, 0, 0},     {2008, 7, 13, 23, 0, 0, -1},
-        {2009, 7, 15, 0, 0, 0, 365},
-    };
-    for (const auto& n : nows) {
-        COleDateTime now;
-        ASSERT_TRUE(now.SetDateTime(n.year, n.month, n.dayOfMonth, n.hour, n.minute, n.second));
-        EXPECT_EQ(now.WholeDaysSince(day), n.wholeDays)
-            << n.year << "-" << n.month << "-" << n.dayOfMonth << " " << n.hour << ":" << n.minute;
-    }
-}
-
 TEST(DateTime, FormatsHourAndMinuteWithTwoDigitsEach)
 {
     const struct {

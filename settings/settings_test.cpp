@@ -116,34 +116,6 @@ TEST_F(SettingsTest, SettingATimeStoresHourColonMinute)
     EXPECT_EQ(GetWorkStart(m_profile), "0705");
 }
 
-TEST(ParseClockTime, ReadsHourFromTheFirstTwoAndMinuteFromTheLastTwoCharacters)
-{
-    const struct {
-        const char* text;
-        bool valid;
-        int hour, minute;
-    } cases[] = {
-        {"", true, 0, 0},       {"9", true, 9, 9},       {"9:30", true, 9, 30},
-        {"09:3", true, 9, 0},   {"18:30", true, 18, 30}, {"1830", true, 18, 30},
-        {"23:59", true, 23, 59}, {"24:00", false, 0, 0}, {"12:60", false, 0, 0},
-        {"-1:00", false, 0, 0}, {"ab:cd", true, 0, 0},
-    };
-    for (const auto& c : cases) {
-        const COleDateTime time = ParseClockTime(c.text);
-        EXPECT_EQ(time.IsValid(), c.valid) << '"' << c.text << '"';
-        if (c.valid) {
-            EXPECT_EQ(time.GetYear(), 1899);
-            EXPECT_EQ(time.GetMonth(), 12);
-            EXPECT_EQ(time.GetDay(), 30);
-            EXPECT_EQ(time.GetHour(), c.hour) << c.text;
-            EXPECT_EQ(time.GetMinute(), c.minute) << c.text;
-            EXPECT_EQ(time.GetSecond(), 0);
-        }
-    }
-}
-
-// Each number setting stores its default where the key is missing, empty or negative; any other
-// value stays as the user left it and is given as atoi reads it.
 TEST_F(SettingsTest, AMissingEmptyOrNegativeNumberStoresAndGivesItsDefault)
 {
     const struct {

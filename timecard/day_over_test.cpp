@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(DayOver, OnlyDaysBeforeTodayAreOver)
+TEST(DayOver, OnlyDaysBeforeTodayAreOverAtAnyTimeOfToday)
 {
-    constexpr LocalTime k15July2008{2008, 7, 15, 10, 30, 0};
     const struct {
         int year, month, day;
         bool over;
@@ -13,8 +12,13 @@ TEST(DayOver, OnlyDaysBeforeTodayAreOver)
         {2008, 8, 1, false},  {2007, 12, 31, true}, {2009, 1, 1, false},  {2007, 7, 15, true},
         {2008, 6, 15, true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsDayOver(c.year, c.month, c.day, k15July2008), c.over) << c.year << '-' << c.month << '-' << c.day;
+    for (const LocalTime& now : {LocalTime{2008, 7, 15, 0, 0, 0}, LocalTime{2008, 7, 15, 10, 30, 0},
+                                 LocalTime{2008, 7, 15, 23, 59, 59}}) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(IsDayOver(c.year, c.month, c.day, now), c.over)
+                << c.year << '-' << c.month << '-' << c.day << " at " << now.hour << ':' << now.minute;
+        }
+    }
 }
 
 TEST(DayOver, WithoutTodaysDateEveryDayIsOver)
