@@ -33,5 +33,5 @@ echo "== Windows tests under Wine"
 trap '"$root/scripts/wine-session" stop "$build/windows"' EXIT
 "$root/scripts/wine-session" start "$build/windows"
 # A test that hangs (a Wine process left holding its output open) fails after ten minutes instead of
-# holding the run; the slowest test lets about three minutes of real time pass.
+# holding the run; no test lets more than a few seconds of real time pass on purpose.
 ctest --test-dir "$build/windows" --output-on-failure -j "$jobs" --timeout 600

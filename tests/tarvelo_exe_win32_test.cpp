@@ -109,25 +109,25 @@ protected:
 
     // Starts the program while a screen saver runs, so that its first line is S, and ends the
     // saver: the sample at an edge that carries A then shows as a line of its own, whatever the
-    // minute.
-    void StartAfterAScreenSaver(CProgramDriver& program)
+    // minute. The record folder is the program's own unless told otherwise.
+    void StartAfterAScreenSaver(CProgramDriver& program, const std::string& recordFolder = "")
     {
         CTempFolder saverFolder;
         {
             CProgramDriver saver(saverFolder.Path(), "screen_saver_helper.exe", "SAVER.SCR");
             ASSERT_TRUE(saver.Start());
             ASSERT_TRUE(WaitUntil([] { return CScreenSaverDetector().IsScreenSaverRunning(); }));
-            ASSERT_EQ(StartAndWaitForFirstRecord(program).substr(4), "S\r\n");
+            ASSERT_EQ(StartAndWaitForFirstRecord(program, recordFolder).substr(4), "S\r\n");
         }
         ASSERT_TRUE(WaitUntil([] { return !CScreenSaverDetector().IsScreenSaverRunning(); }));
     }
 
     // Starts the program in its folder and waits for its window and its first record.
-    std::string StartAndWaitForFirstRecord(CProgramDriver& program)
+    std::string StartAndWaitForFirstRecord(CProgramDriver& program, const std::string& recordFolder = "")
     {
         GetLocalTime(&m_started);
         EXPECT_TRUE(program.StartAndWaitForWindow());
-        return WaitForFirstRecord(program);
+        return WaitForFirstRecord(program, recordFolder);
     }
 
     // Expects one record "HHMM" + letter + CR LF taken between the start and now.
@@ -189,9 +189,20 @@ TEST_F(TarveloProgramTest, IniSavedAsUtf8RecordsInItsFolderAndStaysUtf8)
     }
 }
 
-// The minutes of the day of each line in the logs of the start's day and of today, today's after
-// the start day's: one minute-of-day scale even when midnight falls between.
-std::vector<int> ReadRecordedMinutes(const std::string& recordFolder, const SYSTEMTIME& started)
+// A line of the activity logs: its time as a minute of the start's day (the next day's go on past
+// 24 * 60, so that one scale holds even when midnight falls between) and its state letter.
+struct RecordedLine {
+    int minute;
+    char letter;
+};
+
+bool operator==(const RecordedLine& a, const RecordedLine& b)
+{
+    return a.minute == b.minute && a.letter == b.letter;
+}
+
+// The lines of the logs of the start's day and of today, today's after the start day's.
+std::vector<RecordedLine> ReadRecordedLines(const std::string& recordFolder, const SYSTEMTIME& started)
 {
     SYSTEMTIME now;
     GetLocalTime(&now);
@@ -199,50 +210,13 @@ std::vector<int> ReadRecordedMinutes(const std::string& recordFolder, const SYST
     const size_t startDayBytes = log.size();
     if (now.wDay != started.wDay)
         log += ReadFileBytes(LogPathOn(recordFolder, now));
-    std::vector<int> minutes;
+    std::vector<RecordedLine> lines;
     for (size_t at = 0; at + 7 <= log.size(); at += 7) {
-        EXPECT_EQ(log.substr(at + 4, 3), "A\r\n") << log;
+        EXPECT_EQ(log.substr(at + 5, 2), "\r\n") << log;
         const int minute = std::atoi(log.substr(at, 2).c_str()) * 60 + std::atoi(log.substr(at + 2, 2).c_str());
-        minutes.push_back(at < startDayBytes ? minute : minute + 24 * 60);
+        lines.push_back({at < startDayBytes ? minute : minute + 24 * 60, log[at + 4]});
     }
-    return minutes;
-}
-
-// The record folder is missing for the first two samples, then appears: the next sample writes the
-// kept ones first, with their own times. The program has no way to take samples faster than one a
-// minute (INTERVAL=1) and shows nothing outside when a sample fails, so this test lets real time
-// pass: about two minutes.
-TEST_F(TarveloProgramTest, SamplesTakenWhileTheRecordFolderIsMissingAreWrittenInOrderOnceItAppears)
-{
-    CTempFolder folder;
-    CProgramDriver program(folder.Path());
-    const std::string recordFolder = folder.Path() + "\\勤務表";
-    ASSERT_TRUE(ReplaceFileContents(program.InFolder("Tarvelo.ini"),
-                                    "[SETTING]\r\nRECORD_PATH=" + recordFolder + "\r\nINTERVAL=1\r\n"));
-    GetLocalTime(&m_started);
-    ASSERT_TRUE(program.StartAndWaitForWindow());
-
-    // The samples at the start and a minute later fail, each after its second's retry.
-    Sleep(70000);
-    ASSERT_FALSE(Exists(recordFolder));
-    ASSERT_TRUE(CreateDirectoryA(recordFolder.c_str(), nullptr));
-    std::vector<int> minutes;
-    const ULONGLONG deadline = GetTickCount64() + 120000;
-    while (minutes.size() < 3 && GetTickCount64() < deadline) {
-        Sleep(500);
-        minutes = ReadRecordedMinutes(recordFolder, m_started);
-    }
-
-    ASSERT_EQ(minutes.size(), 3u) << "two kept samples and the new one";
-    EXPECT_TRUE(std::is_sorted(minutes.begin(), minutes.end()));
-    EXPECT_GE(minutes[0], MinuteOfDay(m_started));
-    EXPECT_LE(minutes[0], MinuteOfDay(m_started) + 1) << "the first sample keeps the time it was taken";
-    EXPECT_GE(minutes[2] - minutes[0], 2) << "one sample a minute";
-    ASSERT_TRUE(SendWithDeadline(program.FindMainWindow(), WM_COMMAND, ID_MENU_EXIT, 0));
-    DWORD exitCode = 1;
-    ASSERT_TRUE(program.WaitForExit(exitCode));
-    EXPECT_EQ(exitCode, 0u);
-    EXPECT_EQ(ReadRecordedMinutes(recordFolder, m_started), minutes) << "nothing was left to write at the exit";
+    return lines;
 }
 
 // Another program holds the INI without sharing while Tarvelo starts and takes its first sample.
@@ -269,15 +243,16 @@ TEST_F(TarveloProgramTest, IniHeldAtStartRecordsNowhereElseAndTheKeptSampleReach
     CloseHandle(held);
     ASSERT_TRUE(started);
     EXPECT_FALSE(Exists(program.InFolder("data"))) << "a sample went beside the executable";
-    EXPECT_TRUE(ReadRecordedMinutes(recordFolder, m_started).empty());
+    EXPECT_TRUE(ReadRecordedLines(recordFolder, m_started).empty());
 
     ASSERT_TRUE(SendWithDeadline(program.FindMainWindow(), WM_COMMAND, ID_MENU_EXIT, 0));
     DWORD exitCode = 1;
     ASSERT_TRUE(program.WaitForExit(exitCode));
     EXPECT_EQ(exitCode, 0u);
-    const std::vector<int> minutes = ReadRecordedMinutes(recordFolder, m_started);
-    ASSERT_EQ(minutes.size(), 1u) << "the first sample, kept while the INI could not be read";
-    EXPECT_LE(minutes[0] - MinuteOfDay(m_started), 1) << "it keeps the time it was taken";
+    const std::vector<RecordedLine> lines = ReadRecordedLines(recordFolder, m_started);
+    ASSERT_EQ(lines.size(), 1u) << "the first sample, kept while the INI could not be read";
+    EXPECT_EQ(lines[0].letter, 'A');
+    EXPECT_LE(lines[0].minute - MinuteOfDay(m_started), 1) << "it keeps the time it was taken";
     EXPECT_FALSE(Exists(program.InFolder("data")));
     EXPECT_EQ(ReadFileBytes(iniPath).rfind(ini, 0), 0u) << "the stored settings stay as they were";
 }
@@ -385,6 +360,51 @@ TEST_F(TarveloProgramTest, SessionEndWritesASampleBeforeItsMessageIsAnswered)
     DWORD exitCode = 1;
     ASSERT_TRUE(program.WaitForExit(exitCode));
     EXPECT_EQ(exitCode, 0u);
+}
+
+// The record folder goes away after the first sample, as a network drive does, and comes back.
+// The samples of a lock and of the end of the session are kept meanwhile: the program answers the
+// end of the session only once its sample is written or kept, and so the lock's before it. The
+// unlock once the folder is back writes the kept samples first, then its own. Each line's letter
+// differs from the one before (the first is S, taken while a screen saver ran), so that none is
+// left out as a repeat, whatever the minute. (Wine lets the program run on after the end of the
+// session.)
+TEST_F(TarveloProgramTest, SamplesTakenWhileTheRecordFolderIsMissingAreWrittenInOrderOnceItAppears)
+{
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    const std::string recordFolder = folder / "勤務表";
+    const std::string movedAway = folder / "勤務表.away";
+    ASSERT_TRUE(CreateDirectoryA(recordFolder.c_str(), nullptr));
+    ASSERT_TRUE(
+        ReplaceFileContents(program.InFolder("Tarvelo.ini"), "[SETTING]\r\nRECORD_PATH=" + recordFolder + "\r\n"));
+    ASSERT_NO_FATAL_FAILURE(StartAfterAScreenSaver(program, recordFolder));
+
+    ASSERT_TRUE(MoveFileA(recordFolder.c_str(), movedAway.c_str()));
+    ASSERT_TRUE(SendSessionChange(program, WTS_SESSION_LOCK));
+    ASSERT_TRUE(SendWithDeadline(program.FindMainWindow(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF));
+    ASSERT_TRUE(MoveFileA(movedAway.c_str(), recordFolder.c_str()));
+    ASSERT_TRUE(SendSessionChange(program, WTS_SESSION_UNLOCK));
+
+    std::vector<RecordedLine> lines;
+    WaitUntil([&] { return (lines = ReadRecordedLines(recordFolder, m_started)).size() >= 4; });
+    std::string letters;
+    for (const RecordedLine& line : lines)
+        letters += line.letter;
+    EXPECT_EQ(letters, "SASA") << "the first sample, the lock's and the session end's kept, the unlock's";
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GE(lines.front().minute, MinuteOfDay(m_started));
+    EXPECT_LE(lines.back().minute, MinuteOfDay(now) + (now.wDay != m_started.wDay ? 24 * 60 : 0));
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end(),
+                               [](const RecordedLine& a, const RecordedLine& b) { return a.minute < b.minute; }));
+
+    ASSERT_TRUE(SendWithDeadline(program.FindMainWindow(), WM_COMMAND, ID_MENU_EXIT, 0));
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.WaitForExit(exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(ReadRecordedLines(recordFolder, m_started), lines) << "nothing was left to write at the exit";
 }
 
 // Starts the copy and expects it to say that another runs, to end with -1 once the box is
