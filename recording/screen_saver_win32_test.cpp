@@ -88,7 +88,7 @@ TEST(ScreenSaverDetector, IgnoresAProcessWhosePathHasScrOnlyInAFolderOrLibraryNa
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     CScreenSaverDetector detector;
 
-    for (const std::string path : {folder + "\\run.exe", temp / "foo.scr.exe"}) {
+    for (const std::string& path : {folder + "\\run.exe", temp / "foo.scr.exe"}) {
         CHelperProcess program(path);
         ASSERT_TRUE(program.IsRunning()) << path;
         EXPECT_FALSE(detector.IsScreenSaverRunning()) << path;
