@@ -1,27 +1,29 @@
 #include "timecard/day_log.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "platform/clock_text.h"
 #include "timecard/field_text.h"
 
 namespace {
 
-// The earliest and latest of some records' times, in minutes.
+constexpr int kNone = -1;
+
+// The earliest and latest of some records' times, in minutes; kNone while there is none.
 struct TimeRange {
-    std::optional<int> earliest, latest;
+    int earliest = kNone;
+    int latest = kNone;
 
     void Add(int minutes)
     {
-        earliest = std::min(earliest.value_or(minutes), minutes);
-        latest = std::max(latest.value_or(minutes), minutes);
+        earliest = earliest == kNone ? minutes : std::min(earliest, minutes);
+        latest = std::max(latest, minutes);
     }
 };
 
-std::string FormatTime(const std::optional<int>& minutes)
+std::string FormatTime(int minutes)
 {
-    return minutes ? FormatClockMinutes(*minutes) : std::string();
+    return minutes == kNone ? std::string() : FormatClockMinutes(minutes);
 }
 
 }  // namespace
@@ -32,10 +34,8 @@ DayLogTimes SummarizeDayLog(std::string_view log)
     TimeRange active;
     while (!log.empty()) {
         const std::string_view line = TakeLine(log);
-        if (line.size() != 5)
-            continue;
         int minutes = 0;
-        if (!ReadLogClock(line.substr(0, 4), minutes))
+        if (line.size() != 5 || !ReadLogClock(line.substr(0, 4), minutes))
             continue;
         all.Add(minutes);
         if (line[4] == 'A')
