@@ -18,7 +18,7 @@ std::string MakeMonthPath(const std::string& recordFolder, int year, int month, 
 // folder\MMDD.log; the log times of a day whose log cannot be read now are empty.
 DayLogTimes ReadDayLog(const std::string& logFolder, int month, int day)
 {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "\\%02d%02d.log", month, day);
     std::string log;
     if (!ReadFileExclusive(logFolder + name, log))

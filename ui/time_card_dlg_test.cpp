@@ -9,6 +9,7 @@
 #include "res/resource.h"
 #include "settings/settings.h"
 #include "tests/fixed_clock.h"
+#include "tests/instant_wait.h"
 #include "tests/memory_controls.h"
 #include "tests/temp_folder.h"
 #include "timecard/month_assembly.h"
@@ -90,7 +91,9 @@ public:
     }
 
     CTempFolder m_temp;
-    CProfileStore m_profile{m_temp / "Tarvelo.ini"};
+    // An INI another program holds is read again after pauses that pass at once here.
+    CInstantWait m_readRetryWait;
+    CProfileStore m_profile{m_temp / "Tarvelo.ini", m_readRetryWait};
     CFixedClock m_clock{{2008, 7, 15, 10, 0, 0}};
     CMemoryMessageBox m_messages;
     CMemoryDialogWindow m_window;
