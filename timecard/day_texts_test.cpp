@@ -16,14 +16,7 @@ bool IsBlank(const DayTexts& texts)
 TEST(DayTexts, AreTheSlotsTextsUnderItsDateLabel)
 {
     CTimeCardData data;
-    data.m_date[0].SetDateTime(2008, 7, 1, 0, 0, 0);
-    data.m_clockIn[0] = "09:00";
-    data.m_clockOut[0] = "18:00";
-    data.m_startup[0] = "08:55";
-    data.m_start[0] = "09:02";
-    data.m_stop[0] = "17:58";
-    data.m_end[0] = "18:05";
-    data.m_remarks[0] = "有給";
+    ASSERT_TRUE(data.ParseLine(0, "2008/07/01\t09:00\t18:00\t08:55\t09:02\t17:58\t18:05\t有給"));
     const DayTexts texts = FormatDayTexts(data, 0);
     EXPECT_EQ(texts.date, "07月01日(火)");
     EXPECT_EQ(texts.clockIn, "09:00");
