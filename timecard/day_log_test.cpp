@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iterator>
 #include <string>
+
+#include "platform/clock_text.h"
 
 namespace {
 
@@ -142,5 +145,30 @@ TEST(DayLog, ALogWithoutRecordsHasNoTimes)
     for (const std::string& log : {std::string(), std::string(200, '\n'), std::string(224, '0'),
                                   std::string(112, 'A'), RecorderLines(9, 0, 32, '\n')}) {
         EXPECT_EQ(Summarize(log), Times{}) << log;
+    }
+}
+
+// Sixteen of the recorder's lines, minute after minute from 09:58, with one line's time set back
+// (the clock was put back): by a minute, or by hours to 00:05, at every place. The earliest and
+// latest are still the day's, wherever the time goes back.
+TEST(DayLog, ATimeThatGoesBackAnywhereStillGivesTheDaysExtremes)
+{
+    constexpr int kFirst = 9 * 60 + 58;
+    constexpr int kLines = 16;
+    const auto format = FormatClockMinutes;  // "HH:MM"
+    for (int back = 1; back < kLines; ++back) {
+        for (const int setTo : {kFirst + back - 2, 5}) {  // a minute before the line above; 00:05
+            std::string log;
+            int earliest = kFirst;
+            int latest = kFirst;
+            for (int line = 0; line < kLines; ++line) {
+                const int minutes = line == back ? setTo : kFirst + line;
+                earliest = std::min(earliest, minutes);
+                latest = std::max(latest, minutes);
+                log += format(minutes).erase(2, 1) + "A\r\n";
+            }
+            EXPECT_EQ(Summarize(log), (Times{format(earliest), format(earliest), format(latest), format(latest)}))
+                << "line " << back << " set to " << format(setTo);
+        }
     }
 }
