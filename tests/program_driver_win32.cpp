@@ -373,3 +373,53 @@ bool CRemoteListView::GetItemScreenRect(int row, RECT& rect) const
     MapWindowPoints(m_hList, nullptr, reinterpret_cast<POINT*>(&rect), 2);
     return true;
 }
+
+namespace {
+
+BOOL CALLBACK CollectTooltip(HWND window, LPARAM param)
+{
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (wcscmp(className, TOOLTIPS_CLASSW) == 0)
+        reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+    return TRUE;
+}
+
+// The text of the tooltip's first tool; empty when it has none or it cannot be read.
+std::wstring ReadFirstToolText(HWND tooltip)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(tooltip, &processId);
+    const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (process == nullptr)
+        return {};
+    auto* remote =
+        static_cast<char*>(VirtualAllocEx(process, nullptr, REMOTE_BUFFER_SIZE, MEM_COMMIT, PAGE_READWRITE));
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = reinterpret_cast<wchar_t*>(remote + REMOTE_TEXT_OFFSET);
+    // Fresh pages are zeroed, and the last character is never read back: the text ends within.
+    wchar_t text[REMOTE_TEXT_CHARS] = {};
+    DWORD_PTR found = 0;
+    const bool read = remote != nullptr && WriteProcessMemory(process, remote, &tool, sizeof tool, nullptr) &&
+                      SendWithDeadline(tooltip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(remote), &found) &&
+                      found != 0 &&
+                      ReadProcessMemory(process, remote + REMOTE_TEXT_OFFSET, text, sizeof text - sizeof text[0],
+                                        nullptr);
+    if (remote != nullptr)
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return read ? std::wstring(text) : std::wstring();
+}
+
+}  // namespace
+
+std::vector<TooltipText> ReadTooltipTexts()
+{
+    std::vector<HWND> tooltips;
+    EnumWindows(CollectTooltip, reinterpret_cast<LPARAM>(&tooltips));
+    std::vector<TooltipText> texts;
+    for (const HWND tooltip : tooltips)
+        texts.push_back({tooltip, ReadFirstToolText(tooltip)});
+    return texts;
+}

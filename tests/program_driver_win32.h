@@ -95,6 +95,18 @@ bool HasTrayIcon(HWND window);
 // Takes the window's icon (id 0) out of the notification area, as a restart of the shell does.
 bool DeleteTrayIcon(HWND window);
 
+// A tooltip window on the desktop and the text of its first tool.
+struct TooltipText {
+    HWND tooltip;
+    std::wstring text;
+};
+
+// Every tooltip window on the desktop with the text of its first tool. Windows has no call that
+// reads a notification-area icon's tip back, but Wine's tray shows each icon's tip through a
+// tooltip window of its own, whose one tool holds the tip (a balloon is another such window).
+// A tooltip's messages take pointers, so the tool travels through a buffer lent in its process.
+std::vector<TooltipText> ReadTooltipTexts();
+
 // Sends the window the console display's state (0 off, 1 on, 2 dimmed) as the system's
 // power-setting notification carries it. The setting travels in a buffer lent in the window's
 // process, since the system carries no pointer from one process to another.

@@ -15,6 +15,7 @@
 #include "platform/file_system.h"
 #include "platform/startup_shortcut_win32.h"
 #include "platform/text_win32.h"
+#include "recording/recording_texts.h"
 #include "recording/screen_saver.h"
 #include "res/resource.h"
 #include "tests/program_driver_win32.h"
@@ -219,11 +220,26 @@ std::vector<RecordedLine> ReadRecordedLines(const std::string& recordFolder, con
     return lines;
 }
 
+// The text of a tooltip that was not there when the texts before were read and that ends in the
+// text given; empty when there is none.
+std::wstring FindNewTooltipEndingIn(const std::vector<TooltipText>& before, const std::wstring& end)
+{
+    for (const TooltipText& shown : ReadTooltipTexts()) {
+        const bool isNew = std::none_of(before.begin(), before.end(),
+                                        [&](const TooltipText& old) { return old.tooltip == shown.tooltip; });
+        if (isNew && shown.text.size() >= end.size() &&
+            shown.text.compare(shown.text.size() - end.size(), end.size(), end) == 0)
+            return shown.text;
+    }
+    return {};
+}
+
 // Another program holds the INI without sharing while Tarvelo starts and takes its first sample.
 // The sample must not go beside the executable, and no default may be written over the settings;
 // once the INI can be read again, 終了's last try writes the kept sample into the stored folder.
-// Nothing outside shows when the first sample has been tried: the INI is held for a few seconds,
-// which is longer than that try (about a second of reads, a second's wait, again a second).
+// The INI is held until the tray icon's tip says since when nothing could be recorded: the program
+// changes the tip once the first sample has been tried, tried again a second later and kept. (The
+// icon is new, so its tip is a tooltip that was not there before the start.)
 TEST_F(TarveloProgramTest, IniHeldAtStartRecordsNowhereElseAndTheKeptSampleReachesTheStoredFolder)
 {
     CTempFolder folder;
@@ -236,12 +252,17 @@ TEST_F(TarveloProgramTest, IniHeldAtStartRecordsNowhereElseAndTheKeptSampleReach
     const HANDLE held =
         CreateFileA(iniPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::vector<TooltipText> tooltipsBefore = ReadTooltipTexts();
 
     GetLocalTime(&m_started);
     const bool started = program.StartAndWaitForWindow();
-    Sleep(5000);
+    std::wstring failedTip;
+    const bool kept = started && WaitUntil([&] {
+        return !(failedTip = FindNewTooltipEndingIn(tooltipsBefore, L"から記録できていません")).empty();
+    });
     CloseHandle(held);
     ASSERT_TRUE(started);
+    ASSERT_TRUE(kept) << "the icon's tip never said that samples wait";
     EXPECT_FALSE(Exists(program.InFolder("data"))) << "a sample went beside the executable";
     EXPECT_TRUE(ReadRecordedLines(recordFolder, m_started).empty());
 
@@ -253,6 +274,15 @@ TEST_F(TarveloProgramTest, IniHeldAtStartRecordsNowhereElseAndTheKeptSampleReach
     ASSERT_EQ(lines.size(), 1u) << "the first sample, kept while the INI could not be read";
     EXPECT_EQ(lines[0].letter, 'A');
     EXPECT_LE(lines[0].minute - MinuteOfDay(m_started), 1) << "it keeps the time it was taken";
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    const SYSTEMTIME& day = lines[0].minute < 24 * 60 ? m_started : now;
+    LocalTime taken;
+    taken.month = day.wMonth;
+    taken.day = day.wDay;
+    taken.hour = lines[0].minute / 60 % 24;
+    taken.minute = lines[0].minute % 60;
+    EXPECT_EQ(failedTip, Cp932ToWide(FormatRecordingFailedTip(taken))) << "the tip gives the same time";
     EXPECT_FALSE(Exists(program.InFolder("data")));
     EXPECT_EQ(ReadFileBytes(iniPath).rfind(ini, 0), 0u) << "the stored settings stay as they were";
 }
