@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/atoi_text.h"
-#include "platform/code_page.h"
 #include "platform/date_time.h"
 #include "platform/file_system.h"
 #include "platform/mbstring.h"
@@ -22,7 +21,30 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: tarvelo-card --record-folder DIR [--today YYYY-MM-DD] [--summary [--ini PATH]] [--encoding utf-8|cp932] "
-    "YYYYMM, or tarvelo-card --holidays YYYY [--encoding utf-8|cp932]";
+    "YYYYMM, or tarvelo-card --holidays YYYY [--encoding utf-8|cp932], or tarvelo-card --help";
+
+// What --help prints: the usage and what each option does.
+constexpr char kHelp[] =
+    "usage: tarvelo-card --record-folder DIR [--today YYYY-MM-DD] [--summary [--ini PATH]]\n"
+    "                    [--encoding utf-8|cp932] YYYYMM\n"
+    "       tarvelo-card --holidays YYYY [--encoding utf-8|cp932]\n"
+    "       tarvelo-card --help\n"
+    "\n"
+    "Prints the month's 31 rows of the time card, TAB-separated, as the Time Card dialog shows\n"
+    "them. It only reads: it never saves the month.\n"
+    "\n"
+    "  --record-folder DIR     the folder that holds Tarvelo's data folder\n"
+    "  --today YYYY-MM-DD      the day taken as today (by default the current date)\n"
+    "  --summary               adds each day's 実働 and 乖離, and a last line of the month's totals\n"
+    "  --ini PATH              takes the rules of --summary from Tarvelo.ini (read, never written)\n"
+    "  --holidays YYYY         prints the national holidays of a year from 1948 to 2150\n"
+    "  --encoding utf-8|cp932  the bytes written to a file or a pipe; by default code page 932\n"
+    "                          with CR LF on Windows, UTF-8 elsewhere. A console shows the\n"
+    "                          characters whatever is chosen.\n"
+    "  --help                  prints this text\n"
+    "\n"
+    "Exit status: 0 printed; 2 printed, but the month's time-card file did not read whole;\n"
+    "1 bad arguments.\n";
 
 // The years whose holidays the calendar knows.
 constexpr int kFirstHolidayYear = 1948;
@@ -31,12 +53,13 @@ constexpr int kLastHolidayYear = 2150;
 struct CardArguments {
     std::string recordFolder;
     std::optional<LocalTime> today;
-    bool utf8 = true;
+    std::optional<CardEncoding> encoding;
     int year = 0;
     int month = 0;
     bool summary = false;
     std::optional<std::string> iniPath;
     std::optional<int> holidayYear;
+    bool help = false;
 };
 
 bool AreDigits(std::string_view text)
@@ -143,6 +166,8 @@ bool ReadArguments(const std::vector<std::string>& args, CardArguments& result, 
         const std::string& arg = args[i];
         if (arg == "--summary") {
             result.summary = true;
+        } else if (arg == "--help") {
+            result.help = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             std::string name = arg;
             std::optional<std::string> value;
@@ -187,7 +212,7 @@ bool ReadArguments(const std::vector<std::string>& args, CardArguments& result, 
                     return false;
                 result.holidayYear = year;
             } else if (*value == "utf-8" || *value == "cp932") {
-                result.utf8 = *value == "utf-8";
+                result.encoding = *value == "utf-8" ? CardEncoding::kUtf8 : CardEncoding::kCp932;
             } else {
                 reason = "--encoding is utf-8 or cp932, not " + *value;
                 return false;
@@ -201,6 +226,9 @@ bool ReadArguments(const std::vector<std::string>& args, CardArguments& result, 
             haveMonth = true;
         }
     }
+    // Asked for help, the user gets it, whatever else is missing.
+    if (result.help)
+        return true;
     if (result.holidayYear) {
         if (!haveFolder && !haveMonth && !result.today && !result.summary && !result.iniPath)
             return true;
@@ -277,20 +305,26 @@ WorkRules GetRules(const std::optional<std::string>& iniPath)
 
 }  // namespace
 
-int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, std::string& output,
-                   std::string& errors)
+CardRun RunCardCommand(const std::vector<std::string>& args, const IClock& clock)
 {
+    CardRun run;
     CardArguments arguments;
     std::string reason;
-    if (!ReadArguments(args, arguments, reason)) {
-        errors = "tarvelo-card: " + reason + "; " + kUsage + "\n";
-        return 1;
+    const bool understood = ReadArguments(args, arguments, reason);
+    // Messages about a mistake go in the encoding asked before it, if any.
+    run.encoding = arguments.encoding;
+    if (!understood) {
+        run.errors = "tarvelo-card: " + reason + "; " + kUsage + "\n";
+        run.status = 1;
+        return run;
+    }
+    if (arguments.help) {
+        run.output = kHelp;
+        return run;
     }
     if (arguments.holidayYear) {
-        output = FormatHolidays(*arguments.holidayYear);
-        if (arguments.utf8)
-            output = Cp932ToUtf8(output);
-        return 0;
+        run.output = FormatHolidays(*arguments.holidayYear);
+        return run;
     }
     if (!arguments.today) {
         const LocalTime now = clock.Now();
@@ -301,14 +335,13 @@ int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, st
     const bool readWhole = ReadMonthFile(data, arguments.recordFolder, arguments.year, arguments.month);
     // The month is printed, never saved: the tool changes no file.
     AssembleMonth(data, arguments.recordFolder, arguments.year, arguments.month, arguments.today);
-    output = arguments.summary ? FormatSummary(data, ComputeMonthSheet(data, arguments.year, arguments.month,
-                                                                       arguments.today, GetRules(arguments.iniPath)))
-                               : FormatRows(data);
-    if (arguments.utf8)
-        output = Cp932ToUtf8(output);
+    run.output = arguments.summary ? FormatSummary(data, ComputeMonthSheet(data, arguments.year, arguments.month,
+                                                                           arguments.today, GetRules(arguments.iniPath)))
+                                   : FormatRows(data);
     if (readWhole)
-        return 0;
+        return run;
 
+    std::string& errors = run.errors;
     errors = "tarvelo-card: " + ShowPath(MakeTimeCardPath(arguments.recordFolder, arguments.year, arguments.month)) + ": ";
     const int line = data.GetRejectedLine();
     if (line == 0)
@@ -320,5 +353,6 @@ int RunCardCommand(const std::vector<std::string>& args, const IClock& clock, st
     else
         errors += "line " + std::to_string(line) + " rejected";
     errors += "\n";
-    return 2;
+    run.status = 2;
+    return run;
 }

@@ -33,9 +33,11 @@ protected:
     }
     int Run(std::vector<std::string> args)
     {
-        m_output.clear();
-        m_errors.clear();
-        return RunCardCommand(args, m_clock, m_output, m_errors);
+        const CardRun run = RunCardCommand(args, m_clock);
+        m_output = run.output;
+        m_errors = run.errors;
+        m_encoding = run.encoding;
+        return run.status;
     }
     std::string Card() const { return m_temp / "data\\200807.tsv"; }
 
@@ -43,6 +45,7 @@ protected:
     CFixedClock m_clock{k15July2008};
     std::string m_output;
     std::string m_errors;
+    std::optional<CardEncoding> m_encoding;
 };
 
 }  // namespace
@@ -62,17 +65,72 @@ TEST_F(CardCommandTest, PrintsThe31RowsOfTheMonthInTheProgramsCodePage)
     EXPECT_EQ(m_output.find('\r'), std::string::npos);
 }
 
-TEST_F(CardCommandTest, PrintsUtf8ByDefaultAndTakesTodayFromTheClock)
+TEST_F(CardCommandTest, TakesTodayFromTheClockAndLeavesTheEncodingToTheStreamUnlessAsked)
 {
     WriteTestFile(Card(), "2008/07/01\t08:50\t\t\t\t\t\t早出\r\n");
     ASSERT_EQ(Run({"--record-folder=" + m_temp.Path(), "200807"}), 0);
+    EXPECT_EQ(m_encoding, std::nullopt);
     const std::vector<std::string> lines = SplitLines(m_output);
     ASSERT_EQ(lines.size(), 31u);
-    EXPECT_EQ(lines[0], u8"07月01日(火)\t08:50\t18:40\t08:55\t09:12\t18:40\t18:45\t早出");
-    EXPECT_EQ(lines[14], u8"07月15日(火)\t\t\t09:30\t09:30\t10:15\t10:15\t");
+    EXPECT_EQ(lines[0], "07月01日(火)\t08:50\t18:40\t08:55\t09:12\t18:40\t18:45\t早出");
+    EXPECT_EQ(lines[14], "07月15日(火)\t\t\t09:30\t09:30\t10:15\t10:15\t");
     // Another day as today: the 15th is a past day like any other.
     ASSERT_EQ(Run({"--record-folder", m_temp.Path(), "--today=2008-07-16", "--encoding=utf-8", "200807"}), 0);
-    EXPECT_EQ(SplitLines(m_output)[14], u8"07月15日(火)\t09:30\t10:15\t09:30\t09:30\t10:15\t10:15\t");
+    EXPECT_EQ(m_encoding, CardEncoding::kUtf8);
+    EXPECT_EQ(SplitLines(m_output)[14], "07月15日(火)\t09:30\t10:15\t09:30\t09:30\t10:15\t10:15\t");
+}
+
+TEST_F(CardCommandTest, TheEncodingAskedForReachesTheStreamsWithTheirTexts)
+{
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::optional<CardEncoding> encoding;
+    } cases[] = {
+        {{"--holidays", "2024"}, 0, std::nullopt},
+        {{"--holidays", "2024", "--encoding", "utf-8"}, 0, CardEncoding::kUtf8},
+        {{"--encoding=cp932", "--holidays", "2024"}, 0, CardEncoding::kCp932},
+        {{"--encoding", "cp932", "--encoding", "utf-8", "--holidays", "2024"}, 0, CardEncoding::kUtf8},
+        {{"--encoding", "utf-8", "--help"}, 0, CardEncoding::kUtf8},
+        // A mistake is told in the encoding asked before it.
+        {{"--encoding", "utf-8", "--holidays", "1900"}, 1, CardEncoding::kUtf8},
+        {{"--encoding", "cp932", "--record-folder", m_temp / "勤務表", "200807"}, 1, CardEncoding::kCp932},
+        {{"--colour", "--encoding", "utf-8", "200807"}, 1, std::nullopt},
+        {{"--encoding", "utf8", "200807"}, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.args), c.status) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(m_encoding, c.encoding) << c.args[0] << " " << c.args[1];
+        // The texts stay in the program's code page: 元日 or 勤務表 as written here.
+        EXPECT_EQ(m_output.find('\r'), std::string::npos);
+    }
+    EXPECT_NE(m_errors.find("utf8"), std::string::npos) << m_errors;
+    ASSERT_EQ(Run({"--record-folder", m_temp / "勤務表", "200807"}), 1);
+    EXPECT_NE(m_errors.find(ShowPath(m_temp / "勤務表") + " does not exist"), std::string::npos) << m_errors;
+}
+
+TEST_F(CardCommandTest, HelpPrintsWhatEachOptionDoesAndExits0)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"},
+             {"--record-folder", m_temp.Path(), "--help"},
+             {"--help", "200807"},
+             {"--holidays", "2024", "--help"},
+         }) {
+        ASSERT_EQ(Run(args), 0) << args.size();
+        EXPECT_EQ(m_errors, "");
+        EXPECT_EQ(m_output.find("usage: tarvelo-card --record-folder DIR [--today YYYY-MM-DD]"), 0u) << m_output;
+        for (const char* option : {"--record-folder DIR ", "--today YYYY-MM-DD ", "--summary ", "--ini PATH ",
+                                   "--holidays YYYY ", "--encoding utf-8|cp932 ", "--help ", "実働", "Exit status"}) {
+            EXPECT_NE(m_output.find(option), std::string::npos) << option;
+        }
+        EXPECT_EQ(m_output.back(), '\n');
+    }
+    // Help is not given over an argument that does not read: that is told, as always.
+    EXPECT_EQ(Run({"--help", "--colour"}), 1);
+    EXPECT_EQ(m_errors.find("tarvelo-card: unknown option --colour; usage: tarvelo-card"), 0u) << m_errors;
+    EXPECT_EQ(Run({"200813", "--help"}), 1);
+    EXPECT_EQ(m_output, "");
 }
 
 TEST_F(CardCommandTest, DaysPastTheEndOfAShortMonthAreSevenTabs)
@@ -259,8 +317,8 @@ TEST_F(CardCommandTest, SummaryAddsWorkedTimeAndStrayMarksToEachRowAndTheTotals)
     ASSERT_EQ(Run({"--record-folder", m_temp.Path(), "--today", "2008-07-16", "--summary", "200807"}), 0);
     lines = SplitLines(m_output);
     ASSERT_EQ(lines.size(), 32u);
-    EXPECT_EQ(lines[14], u8"07月15日(火)\t09:30\t10:15\t09:30\t09:30\t10:15\t10:15\t\t0:45\t");
-    EXPECT_EQ(lines[31], u8"合計\t3\t11:55\t1:10\t2:00\t1");
+    EXPECT_EQ(lines[14], "07月15日(火)\t09:30\t10:15\t09:30\t09:30\t10:15\t10:15\t\t0:45\t");
+    EXPECT_EQ(lines[31], "合計\t3\t11:55\t1:10\t2:00\t1");
 }
 
 TEST_F(CardCommandTest, SummaryTakesItsRulesFromTheProgramsIniWithoutWritingIt)
@@ -312,7 +370,7 @@ TEST_F(CardCommandTest, HolidaysArePrintedOnePerLineInDateOrder)
     EXPECT_EQ(lines[20], "2024-11-23\t勤労感謝の日");
 
     ASSERT_EQ(Run({"--holidays=2019"}), 0);
-    EXPECT_NE(m_output.find(u8"2019-05-01\t即位の日\n"), std::string::npos) << m_output;
+    EXPECT_NE(m_output.find("2019-05-01\t即位の日\n"), std::string::npos) << m_output;
     for (const char* year : {"1955", "2099", "1948", "2150"}) {
         EXPECT_EQ(Run({"--encoding", "cp932", "--holidays", year}), 0) << year;
         EXPECT_EQ(m_output.rfind(std::string(year) + "-", 0), 0u) << year;

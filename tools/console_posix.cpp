@@ -1,8 +1,9 @@
 #include "tools/console.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
-#include "platform/code_page.h"
 #include "platform/mbstring.h"
 #include "platform/system_text_posix.h"
 
@@ -31,15 +32,11 @@ std::string ShowPath(const std::string& path)
     return shown;
 }
 
-void WriteStandardOutput(std::string_view bytes)
+void WriteCardStream(CardStream stream, std::string_view text, std::optional<CardEncoding> asked)
 {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
-}
-
-void WriteStandardError(std::string_view message)
-{
-    const std::string bytes = Cp932ToUtf8(message);
-    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
-    std::fflush(stderr);
+    FILE* file = stream == CardStream::kOutput ? stdout : stderr;
+    const StreamForm form = ChooseStreamForm(CardSystem::kPosix, isatty(fileno(file)) == 1, asked);
+    const std::string bytes = ShapeStreamText(text, form);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fflush(file);
 }

@@ -1,32 +1,85 @@
 #include "tools/console.h"
 
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
+#include <shellapi.h>
 
-#include <cstdio>
+#include "platform/text_win32.h"
+#include "tools/console_win32.h"
 
 namespace {
 
-void WriteBinary(FILE* stream, std::string_view bytes)
+// A console answers GetConsoleMode; a file, a pipe or NUL does not. This is how the
+// "WriteConsole function" page says to tell whether output was redirected.
+bool IsConsole(HANDLE handle)
 {
-    // Text mode would put a CR before every LF.
-    _setmode(_fileno(stream), _O_BINARY);
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
-    std::fflush(stream);
+    DWORD mode = 0;
+    return GetConsoleMode(handle, &mode) != 0;
+}
+
+// WriteConsoleW and WriteFile may each take less than they were given; the rest goes again.
+void WriteCharacters(HANDLE console, std::wstring_view text)
+{
+    while (!text.empty()) {
+        DWORD written = 0;
+        if (!WriteConsoleW(console, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) || written == 0)
+            return;
+        text.remove_prefix(written);
+    }
+}
+
+void WriteBytes(HANDLE file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) || written == 0)
+            return;
+        bytes.remove_prefix(written);
+    }
 }
 
 }  // namespace
 
-bool ReadArguments(int argc, char** argv, std::vector<std::string>& args, std::string&)
+bool MakeArgumentTexts(const std::vector<std::wstring>& wide, std::vector<std::string>& args, std::string& errors)
 {
-    // argv is in the ANSI code page, the very text the A functions take for a path; on the
-    // systems the program is made for that is code page 932, its own.
-    args.assign(argv + 1, argv + argc);
+    args.clear();
+    for (size_t i = 0; i < wide.size(); ++i) {
+        // A character that code page 932 lacks comes back as something else ("?", or a
+        // look-alike): only a text that converts back unchanged names what the user typed.
+        std::string arg = WideToCp932(wide[i]);
+        if (Cp932ToWide(arg) != wide[i]) {
+            errors = "tarvelo-card: argument " + std::to_string(i + 1) +
+                     " holds a character that code page 932 lacks; Tarvelo's files cannot be named with it\n";
+            return false;
+        }
+        args.push_back(std::move(arg));
+    }
     return true;
+}
+
+bool ReadArguments(int, char**, std::vector<std::string>& args, std::string& errors)
+{
+    // The memory CommandLineToArgvW gives is freed with one LocalFree ("CommandLineToArgvW
+    // function").
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) {
+        errors = "tarvelo-card: the command line cannot be read\n";
+        return false;
+    }
+    const std::vector<std::wstring> arguments(wide + (count > 0 ? 1 : 0), wide + count);
+    LocalFree(wide);
+    return MakeArgumentTexts(arguments, args, errors);
 }
 
 std::string ShowPath(const std::string& path) { return path; }
 
-void WriteStandardOutput(std::string_view bytes) { WriteBinary(stdout, bytes); }
-void WriteStandardError(std::string_view message) { WriteBinary(stderr, message); }
+void WriteCardStream(CardStream stream, std::string_view text, std::optional<CardEncoding> asked)
+{
+    const HANDLE handle = GetStdHandle(stream == CardStream::kOutput ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    const StreamForm form = ChooseStreamForm(CardSystem::kWindows, IsConsole(handle), asked);
+    const std::string shaped = ShapeStreamText(text, form);
+    if (form.kind == StreamForm::kConsoleCharacters)
+        WriteCharacters(handle, Cp932ToWide(shaped));
+    else
+        WriteBytes(handle, shaped);
+}

@@ -8,14 +8,14 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> args;
-    std::string output;
     std::string errors;
     if (!ReadArguments(argc, argv, args, errors)) {
-        WriteStandardError(errors);
+        // No argument was read, --encoding neither.
+        WriteCardStream(CardStream::kErrors, errors, std::nullopt);
         return 1;
     }
-    const int status = RunCardCommand(args, CSystemClock(), output, errors);
-    WriteStandardOutput(output);
-    WriteStandardError(errors);
-    return status;
+    const CardRun run = RunCardCommand(args, CSystemClock());
+    WriteCardStream(CardStream::kOutput, run.output, run.encoding);
+    WriteCardStream(CardStream::kErrors, run.errors, run.encoding);
+    return run.status;
 }
