@@ -13,3 +13,9 @@ std::string WideToMultiByte(unsigned codePage, std::wstring_view text);
 
 inline std::wstring Cp932ToWide(std::string_view text) { return MultiByteToWide(932, text); }
 inline std::string WideToCp932(std::wstring_view text) { return WideToMultiByte(932, text); }
+
+// The same conversions for names of files, where a stand-in would name another file or none:
+// false when a byte forms no character of code page 932, or when a character has no code page
+// 932 form of its own ("?" for "Ł", or "e" for "é" as a best fit, would be another name).
+bool TryCp932ToWide(std::string_view text, std::wstring& wide);
+bool TryWideToCp932(std::wstring_view text, std::string& narrow);
