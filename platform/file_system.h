@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+// True when the system can name the path: every byte of it forms a character of code page 932.
+// Every operation below fails on a path that it cannot name.
+bool CanNamePath(const std::string& path);
+
 // True when any entry (file or folder) of that name exists.
 bool PathExists(const std::string& path);
 
@@ -59,5 +63,6 @@ std::vector<std::string> ListFolderNames(const std::string& folder);
 // Deletes a file; true when it is gone.
 bool DeleteFilePath(const std::string& path);
 
-// The full path of the running executable.
+// The full path of the running executable, in code page 932 as the program's other paths; empty
+// when code page 932 cannot write it (a folder named with a character it lacks).
 std::string GetExecutablePath();

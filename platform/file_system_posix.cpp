@@ -75,6 +75,12 @@ bool ReadAll(int fd, std::string& contents)
 
 }  // namespace
 
+bool CanNamePath(const std::string& path)
+{
+    std::string native;
+    return MakeSystemPath(path, native);
+}
+
 bool PathExists(const std::string& path)
 {
     struct stat st;

@@ -6,6 +6,23 @@
 
 #include "tests/temp_folder.h"
 
+TEST(FileSystem, NamesAPathOnlyWhenEveryByteFormsACharacter)
+{
+    const struct {
+        const char* path;
+        bool nameable;
+    } cases[] = {
+        {"", true},
+        {"C:\\Tools\\Tarvelo.exe", true},
+        {"C:\\勤怠\\タイムカード\\data", true},
+        {"C:\\勤務表\\ｶｰﾄﾞ", true},  // a 0x5C second byte; half-width katakana
+        {"C:\\勤怠\x81", false},       // a lead byte alone at the end
+        {"C:\\\x81 x", false},         // a lead byte before a byte that cannot follow it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CanNamePath(c.path), c.nameable) << c.path;
+}
+
 TEST(FileSystem, TellsWhetherAnEntryExists)
 {
     CTempFolder temp;

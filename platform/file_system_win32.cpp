@@ -3,8 +3,21 @@
 #include <windows.h>
 
 #include "platform/read_to_end.h"
+#include "platform/text_win32.h"
 
 namespace {
+
+// The path as the W functions take it. The program's paths are code page 932 whatever the
+// system's ANSI code page is (1252 on a Western system locale, 65001 with the "Unicode UTF-8"
+// option), so they are converted here with code page 932 and never handed to the A functions.
+// A path with a byte that forms no character becomes the empty path, which names no file.
+std::wstring ToSystemPath(const std::string& path)
+{
+    std::wstring wide;
+    if (!TryCp932ToWide(path, wide))
+        wide.clear();
+    return wide;
+}
 
 // Closes the handle when the scope ends.
 class FileHandle {
@@ -55,20 +68,27 @@ bool ReadAll(HANDLE file, std::string& contents)
 
 }  // namespace
 
+bool CanNamePath(const std::string& path)
+{
+    std::wstring wide;
+    return TryCp932ToWide(path, wide);
+}
+
 bool PathExists(const std::string& path)
 {
-    return !path.empty() && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return !path.empty() && GetFileAttributesW(ToSystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool FolderExists(const std::string& path)
 {
-    const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(path.c_str());
+    const DWORD attributes =
+        path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(ToSystemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool CreateFolder(const std::string& path)
 {
-    return CreateDirectoryA(path.c_str(), nullptr) != 0;
+    return CreateDirectoryW(ToSystemPath(path).c_str(), nullptr) != 0;
 }
 
 bool AppendToFile(const std::string& path, std::string_view bytes)
@@ -77,7 +97,7 @@ bool AppendToFile(const std::string& path, std::string_view bytes)
     // writer, so the end found here stays the end; an exclusive reader makes this open fail.
     // Write access rather than append-only access, so that this handle can cut off a write that
     // stopped part-way: a second handle for that would be refused by this one's share mode.
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+    FileHandle file(CreateFileW(ToSystemPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.IsOpen())
         return false;
@@ -104,7 +124,8 @@ bool CExclusiveFile::Open(const std::string& path)
     if (m_handle != -1)
         return false;
     // Share mode 0: nobody else may have the file open, and nobody can open it meanwhile.
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(ToSystemPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     m_handle = reinterpret_cast<std::intptr_t>(file);
@@ -118,27 +139,31 @@ bool CExclusiveFile::ReadAll(std::string& contents)
 
 bool ReadWholeFile(const std::string& path, std::string& contents)
 {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileW(ToSystemPath(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
     return file.IsOpen() && ReadAll(file.Get(), contents);
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view contents)
 {
-    const std::string temporary = path + ".tmp";
+    const std::wstring target = ToSystemPath(path);
+    if (target.empty())
+        return false;  // the temporary file would not be beside it
+    const std::wstring temporary = target + L".tmp";
     bool written = false;
     {
-        FileHandle file(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        FileHandle file(
+            CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         written = file.IsOpen() && WriteAll(file.Get(), contents) && FlushFileBuffers(file.Get());
     }
     if (written) {
-        // MoveFileExA replaces in one step (ReplaceFile is delete-then-move under Wine); "MoveFileExA
+        // MoveFileExW replaces in one step (ReplaceFile is delete-then-move under Wine); "MoveFileExW
         // function (winbase.h)": with MOVEFILE_WRITE_THROUGH it returns only once the move is on
         // the disk. A virus scanner or an indexer may hold the original for a moment: try again
         // briefly.
         for (int attempt = 0; attempt < 10; ++attempt) {
-            if (MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
                 return true;
             const DWORD error = GetLastError();
             if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)
@@ -146,34 +171,51 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents)
             Sleep(50);
         }
     }
-    DeleteFileA(temporary.c_str());
+    DeleteFileW(temporary.c_str());
     return false;
 }
 
 std::vector<std::string> ListFolderNames(const std::string& folder)
 {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    const std::wstring native = ToSystemPath(folder);
+    if (native.empty())
+        return names;
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileW((native + L"\\*").c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE)
         return names;
     do {
-        const std::string name = entry.cFileName;
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && name != "." && name != "..")
-            names.push_back(name);
-    } while (FindNextFileA(search, &entry));
+        const std::wstring name = entry.cFileName;
+        std::string programName;
+        // A name code page 932 cannot write is one the program could not open again.
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && name != L"." && name != L".." &&
+            TryWideToCp932(name, programName))
+            names.push_back(programName);
+    } while (FindNextFileW(search, &entry));
     FindClose(search);
     return names;
 }
 
 bool DeleteFilePath(const std::string& path)
 {
-    return DeleteFileA(path.c_str()) != 0;
+    return DeleteFileW(ToSystemPath(path).c_str()) != 0;
 }
 
 std::string GetExecutablePath()
 {
-    char buffer[MAX_PATH + 1] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    return std::string(buffer, length);
+    // "GetModuleFileNameW function": a path that does not fit is cut short, and the result is
+    // then the buffer's size. The longest path Windows gives (32767 characters) always fits, so
+    // a path too long for the program is seen as what it is, not cut into another folder's.
+    std::wstring buffer(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0 || length >= buffer.size())
+        return std::string();
+    buffer.resize(length);
+    // A folder whose name code page 932 cannot write could not be named again: no path at all,
+    // rather than one with "?" in it.
+    std::string path;
+    if (!TryWideToCp932(buffer, path))
+        return std::string();
+    return path;
 }

@@ -1,12 +1,16 @@
-// Windows only: an append cut short by a full disk. Windows code cannot fill a disk by itself; the
-// ctest entry FileSystemOnAFullDisk.UnderWine (platform/CMakeLists.txt) runs this test under Wine
-// with a file-size limit and names the limit in TARVELO_FILE_SIZE_LIMIT.
+// Windows only: an append cut short by a full disk, and the system's UTF-16 names. Windows code
+// cannot fill a disk by itself; the ctest entry FileSystemOnAFullDisk.UnderWine
+// (platform/CMakeLists.txt) runs that test under Wine with a file-size limit and names the limit
+// in TARVELO_FILE_SIZE_LIMIT.
 #include "platform/file_system.h"
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "platform/text_win32.h"
 #include "tests/temp_folder.h"
 
 TEST(FileSystemOnAFullDisk, AnAppendThatDoesNotFitLeavesNoPartOfItsBytes)
@@ -23,4 +27,48 @@ TEST(FileSystemOnAFullDisk, AnAppendThatDoesNotFitLeavesNoPartOfItsBytes)
     const std::string after = ReadTestFile(path);
     EXPECT_EQ(after.size(), log.size()) << "the file ends in " << after.substr(log.size() - 2);
     EXPECT_TRUE(after == log);
+}
+
+// The ctest entry FileSystemOnAWesternCodePage.UnderWine (tests/CMakeLists.txt) runs the file
+// layer's tests where the ANSI code page is not 932 and names the one it set up.
+TEST(WesternCodePage, IsTheOneTheRunSetUp)
+{
+    const char* expected = std::getenv("TARVELO_ANSI_CODE_PAGE");
+    if (expected == nullptr)
+        GTEST_SKIP() << "runs only under FileSystemOnAWesternCodePage.UnderWine";
+    EXPECT_EQ(GetACP(), static_cast<UINT>(std::strtoul(expected, nullptr, 10)));
+}
+
+// The system names files in UTF-16; the program's paths are their code page 932 forms, whatever
+// the ANSI code page.
+TEST(FileSystemNames, AreTheCodePage932FormsOfTheSystemsNames)
+{
+    CTempFolder temp;
+    const std::wstring folder = Cp932ToWide(temp.Path());
+    ASSERT_TRUE(CreateDirectoryW((folder + L"\\タイムカード").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW((folder + L"\\\u0141\u00F3d\u017A").c_str(), nullptr));  // Łódź
+
+    EXPECT_TRUE(FolderExists(temp / "タイムカード"));
+    ASSERT_TRUE(CreateFolder(temp / "タイムカード\\勤務表"));
+    ASSERT_TRUE(AppendToFile(temp / "タイムカード\\勤務表\\0701.log", "0900A\r\n"));
+    EXPECT_NE(GetFileAttributesW((folder + L"\\タイムカード\\勤務表\\0701.log").c_str()), INVALID_FILE_ATTRIBUTES);
+    ASSERT_TRUE(ReplaceFileContents(temp / "タイムカード\\勤務表\\200807.tsv", "line\r\n"));
+    std::string contents;
+    ASSERT_TRUE(ReadWholeFile(temp / "タイムカード\\勤務表\\200807.tsv", contents));
+    EXPECT_EQ(contents, "line\r\n");
+    EXPECT_EQ(ListFolderNames(temp / "タイムカード"), std::vector<std::string>{"勤務表"});
+    // A folder whose name code page 932 lacks is left out of the list, not turned into "?".
+    EXPECT_EQ(ListFolderNames(temp.Path()), std::vector<std::string>{"タイムカード"});
+}
+
+TEST(FileSystemNames, APathThatCodePage932CannotWriteNamesNoFile)
+{
+    CTempFolder temp;
+    const std::string lone = temp / "\x81";  // a lead byte alone
+    EXPECT_FALSE(CreateFolder(lone));
+    EXPECT_FALSE(PathExists(lone));
+    EXPECT_FALSE(ReplaceFileContents(lone, "x"));
+    EXPECT_FALSE(AppendToFile(lone, "x"));
+    EXPECT_TRUE(ListFolderNames(temp.Path()).empty());
+    EXPECT_TRUE(ReadTestFile(lone).empty());
 }
