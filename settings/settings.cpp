@@ -58,21 +58,32 @@ int GetNonNegativeSetting(CProfileStore& profile, const char* section, const cha
 
 }  // namespace
 
-std::optional<std::string> ReadRecordPath(CProfileStore& profile)
+std::optional<std::string> ReadStoredRecordPath(const CProfileStore& profile)
 {
     std::string value;
     if (!profile.TryReadString(SETTING, RECORD_PATH, "", value))
         return std::nullopt;
     // A value of backslashes alone names no folder.
-    if (!IsOnlyBackslashes(value)) {
-        for (int i = 0; i < kMaxTrailingBackslashes && EndsWithBackslash(value); ++i)
-            value.pop_back();
+    if (IsOnlyBackslashes(value))
+        return std::string();
+    for (int i = 0; i < kMaxTrailingBackslashes && EndsWithBackslash(value); ++i)
+        value.pop_back();
+    return value;
+}
+
+std::string GetExecutableFolder(const std::string& executablePath)
+{
+    const size_t separator = ReverseFindMultiByte(executablePath, '\\');
+    return separator == std::string::npos ? std::string() : executablePath.substr(0, separator);
+}
+
+std::optional<std::string> ReadRecordPath(CProfileStore& profile)
+{
+    std::optional<std::string> value = ReadStoredRecordPath(profile);
+    if (!value || !value->empty())
         return value;
-    }
-    const std::string executable = GetExecutablePath();
-    const size_t separator = ReverseFindMultiByte(executable, '\\');
-    value = separator == std::string::npos ? std::string() : executable.substr(0, separator);
-    SetRecordPath(profile, value);
+    *value = GetExecutableFolder(GetExecutablePath());
+    SetRecordPath(profile, *value);
     return value;
 }
 

@@ -30,6 +30,11 @@ inline constexpr int BREAK_MINUTES_MAX = 240;
 // none is set. Nothing when the INI exists but cannot be read: the stored folder is unknown then,
 // and neither recording elsewhere nor storing the executable's folder over it would be right.
 std::optional<std::string> ReadRecordPath(CProfileStore& profile);
+// The stored folder without its trailing backslashes, and without storing anything: empty when
+// none is set (the executable's folder is meant), nothing when the INI cannot be read.
+std::optional<std::string> ReadStoredRecordPath(const CProfileStore& profile);
+// The folder of an executable: its path before the last backslash.
+std::string GetExecutableFolder(const std::string& executablePath);
 void SetRecordPath(CProfileStore& profile, const std::string& folder);
 
 // The default clock-in and clock-out times as four characters: the first two and the last two of
