@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/file_system.h"
+#include "settings/program_folders.h"
 #include "ui/message_box_win32.h"
 
 namespace {
@@ -16,10 +17,29 @@ void ShowProgramMessage(const char* text, IMessageBox::Icon icon)
     CWin32MessageBox().Show(text, IMessageBox::Buttons::Ok, icon);
 }
 
+// Why the program will not start in these folders; null when it can.
+const char* DescribeFolderCheck(FolderCheck check)
+{
+    switch (check) {
+    case FolderCheck::Usable:
+        return nullptr;
+    case FolderCheck::ExecutableFolderUnnamed:
+        return "プログラムのフォルダー名に使えない文字が含まれているため、起動できません。";
+    case FolderCheck::ExecutableFolderTooLong:
+        return "プログラムのフォルダーのパスが長すぎるため、起動できません。";
+    case FolderCheck::RecordFolderUnnamed:
+        return "記録フォルダー(RECORD_PATH)の名前に使えない文字が含まれているため、起動できません。";
+    case FolderCheck::RecordFolderTooLong:
+        return "記録フォルダー(RECORD_PATH)のパスが長すぎるため、起動できません。";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CTarveloApp::CTarveloApp()
-    : m_profile(MakeProfilePath(GetExecutablePath())),
+    : m_executablePath(GetExecutablePath()),
+      m_profile(MakeProfilePath(m_executablePath)),
       m_mainWnd(m_profile, m_clock, m_guard, m_awayState),
       m_recordingContext{m_profile, m_mainWnd, m_awayState, m_writer, m_recordingWait, m_clock, m_awayState}
 {
@@ -39,6 +59,12 @@ int CTarveloApp::Run()
 
 bool CTarveloApp::InitInstance()
 {
+    // Before anything is written: a folder the program cannot name would take its records to
+    // another folder, or to none.
+    if (const char* problem = DescribeFolderCheck(CheckProgramFolders(m_executablePath, m_profile))) {
+        ShowProgramMessage(problem, IMessageBox::Icon::Exclamation);
+        return false;
+    }
     if (!CreateMainWindow(m_sessionMutex, m_mainWnd))
         return false;
     // A refused tray icon has closed the window already: the program is ending, record nothing.

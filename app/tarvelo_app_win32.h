@@ -2,6 +2,7 @@
 #pragma once
 
 #include <future>
+#include <string>
 #include <thread>
 
 #include "app/session_mutex_win32.h"
@@ -25,6 +26,8 @@ public:
     int Run();
 
 private:
+    // False, once the user has been told why, when the program cannot run: its folders cannot
+    // hold its files, another instance runs, or the window cannot be created.
     bool InitInstance();
     int ExitInstance(int exitCode);
     // The recording thread starts once the window and its icon exist, so that its error
@@ -41,6 +44,8 @@ private:
     // Members are destroyed in reverse order: the thread has ended before any of these, and the
     // mutex goes last, so that a new start waits until this copy has stopped recording.
     CSessionMutex m_sessionMutex;
+    // In code page 932 as every path of the program; empty when that cannot write it.
+    const std::string m_executablePath;
     CProfileStore m_profile;  // the INI file beside the executable
     CSystemClock m_clock;
     CFaultGuard m_guard{*this};
