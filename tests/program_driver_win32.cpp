@@ -4,9 +4,11 @@
 #include <shellapi.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "platform/text_win32.h"
 #include "res/resource.h"
 #include "tray/main_wnd_win32.h"
 #include "tray/notify_icon_win32.h"
@@ -59,17 +61,24 @@ bool WaitUntil(const std::function<bool()>& condition)
 
 std::string GetBesideTestsPath(const std::string& name)
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
+    // The tests' paths are code page 932, as the program's are, whatever the ANSI code page.
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::string folder = WideToCp932(path);
     folder.erase(folder.find_last_of('\\'));
     return folder + "\\" + name;
 }
 
 CProgramDriver::CProgramDriver(const std::string& folder, const std::string& builtName, const std::string& copyName)
-    : m_folder(folder), m_exePath(folder + "\\" + copyName)
+    : m_folder(folder), m_exePath(Cp932ToWide(folder + "\\" + copyName))
 {
-    CopyFileA(GetBesideTestsPath(builtName).c_str(), m_exePath.c_str(), FALSE);
+    CopyFileW(Cp932ToWide(GetBesideTestsPath(builtName)).c_str(), m_exePath.c_str(), FALSE);
+}
+
+CProgramDriver::CProgramDriver(const std::wstring& folder)
+    : m_folder(WideToCp932(folder)), m_exePath(folder + L"\\Tarvelo.exe")
+{
+    CopyFileW(Cp932ToWide(GetBesideTestsPath("Tarvelo.exe")).c_str(), m_exePath.c_str(), FALSE);
 }
 
 CProgramDriver::~CProgramDriver()
@@ -86,11 +95,11 @@ CProgramDriver::~CProgramDriver()
 
 bool CProgramDriver::Start()
 {
-    STARTUPINFOA startup = {};
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
-    std::string commandLine = "\"" + m_exePath + "\"";
+    std::wstring commandLine = L"\"" + m_exePath + L"\"";
     // The current folder stays the test's: the program must find its INI file beside itself.
-    return CreateProcessA(m_exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    return CreateProcessW(m_exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                           &startup, &m_process) != 0;
 }
 
@@ -148,9 +157,19 @@ HWND CProgramDriver::OpenDialog(UINT command, const std::wstring& caption) const
     return WaitForDialog(caption);
 }
 
+void CProgramDriver::PostTrayEvent(UINT event, POINT at) const
+{
+    // "NOTIFYICONDATAW structure", uCallbackMessage: the event in LOWORD(lParam) with the icon's
+    // id (0) above it, the point in wParam.
+    PostMessageW(FindMainWindow(), WM_TRAYNOTIFY, MAKEWPARAM(at.x, at.y), MAKELPARAM(event, 0));
+}
+
 HWND CProgramDriver::OpenTrayMenu() const
 {
-    PostMessageW(FindMainWindow(), WM_TRAYNOTIFY, 0, WM_RBUTTONUP);
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    PostTrayEvent(WM_RBUTTONUP, cursor);
+    PostTrayEvent(WM_CONTEXTMENU, cursor);
     std::vector<HWND> menus;
     WaitUntil([&] { return !(menus = FindVisibleWindows(MENU_CLASS)).empty(); });
     return menus.empty() ? nullptr : menus[0];
@@ -284,7 +303,7 @@ void KillRunningPrograms()
 
 std::string ReadFileBytes(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(std::filesystem::path(Cp932ToWide(path)), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

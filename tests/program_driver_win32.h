@@ -25,6 +25,9 @@ public:
     // given: Tarvelo.exe unless told otherwise.
     explicit CProgramDriver(const std::string& folder, const std::string& builtName = "Tarvelo.exe",
                             const std::string& copyName = "Tarvelo.exe");
+    // Copies Tarvelo.exe into a folder whose name code page 932 may be unable to write; Folder()
+    // then has "?" for each character it lacks, and names no file.
+    explicit CProgramDriver(const std::wstring& folder);
     ~CProgramDriver();
     CProgramDriver(const CProgramDriver&) = delete;
     CProgramDriver& operator=(const CProgramDriver&) = delete;
@@ -54,8 +57,12 @@ public:
     // it does not appear.
     HWND OpenDialog(UINT command, const std::wstring& caption) const;
 
-    // Opens the tray menu as releasing the right button over the icon does; the menu's window,
-    // or null when it does not appear.
+    // Sends the main window what the shell sends for an event on the icon, in the layout of
+    // NOTIFYICON_VERSION_4: the event (a mouse message, WM_CONTEXTMENU, NIN_SELECT) and where it
+    // happened, in screen coordinates.
+    void PostTrayEvent(UINT event, POINT at) const;
+    // Opens the tray menu as releasing the right button over the icon does (the release, then the
+    // context menu at the pointer); the menu's window, or null when it does not appear.
     HWND OpenTrayMenu() const;
     // Chooses an entry of the tray menu by its underlined letter, as the keyboard does, and
     // returns once the choice has been handled: a grey entry closes the menu and does nothing.
@@ -65,7 +72,7 @@ public:
 
 private:
     std::string m_folder;
-    std::string m_exePath;
+    std::wstring m_exePath;
     PROCESS_INFORMATION m_process = {};
 };
 

@@ -7,8 +7,6 @@
 #include <fstream>
 
 #ifdef _WIN32
-#include <windows.h>
-
 #include "platform/text_win32.h"
 #else
 #include "platform/system_text_posix.h"
@@ -28,9 +26,9 @@ std::string ToWindowsPath(std::string path)
 std::filesystem::path ToFilesystemPath(const std::string& path)
 {
 #ifdef _WIN32
-    // The program hands its paths to the A functions, which read them in the ANSI code page; a
-    // narrow std::filesystem::path would not.
-    return std::filesystem::path(MultiByteToWide(CP_ACP, path));
+    // As the program's file layer names it: code page 932 whatever the ANSI code page, which a
+    // narrow std::filesystem::path would take instead.
+    return std::filesystem::path(Cp932ToWide(path));
 #else
     // As the program's file layer names it: UTF-8, with slashes.
     std::string native;
