@@ -43,10 +43,9 @@ bool MakeArgumentTexts(const std::vector<std::wstring>& wide, std::vector<std::s
 {
     args.clear();
     for (size_t i = 0; i < wide.size(); ++i) {
-        // A character that code page 932 lacks comes back as something else ("?", or a
-        // look-alike): only a text that converts back unchanged names what the user typed.
-        std::string arg = WideToCp932(wide[i]);
-        if (Cp932ToWide(arg) != wide[i]) {
+        // A stand-in ("?", or a look-alike) would name another file than the user typed.
+        std::string arg;
+        if (!TryWideToCp932(wide[i], arg)) {
             errors = "tarvelo-card: argument " + std::to_string(i + 1) +
                      " holds a character that code page 932 lacks; Tarvelo's files cannot be named with it\n";
             return false;
