@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include "res/resource.h"
+#include "ui/program_icon_win32.h"
+
 namespace {
 
 // A check box with BS_NOTIFY reports a quick second click as BN_DOUBLECLICKED: a click all the same.
@@ -45,13 +48,26 @@ CModalDialog::~CModalDialog()
 {
     if (m_hWnd != nullptr && IsWindow(m_hWnd))
         DestroyWindow(m_hWnd);
+    // "WM_SETICON message": the window does not free its icons; they go with the dialog's object.
+    if (m_hBigIcon != nullptr)
+        DestroyIcon(m_hBigIcon);
+    if (m_hSmallIcon != nullptr)
+        DestroyIcon(m_hSmallIcon);
 }
 
 bool CModalDialog::Create(HWND owner)
 {
     m_hWnd = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
                                 reinterpret_cast<LPARAM>(this));
-    return m_hWnd != nullptr;
+    if (m_hWnd == nullptr)
+        return false;
+    // The program's icon, for the taskbar button and the task switcher of a dialog whose template
+    // gives it WS_EX_APPWINDOW; its owner, the hidden tool window, has neither.
+    m_hBigIcon = LoadProgramIcon(IDI_MAIN, SM_CXICON);
+    m_hSmallIcon = LoadProgramIcon(IDI_MAIN, SM_CXSMICON);
+    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hBigIcon));
+    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
+    return true;
 }
 
 INT_PTR CModalDialog::DoModal(HWND owner)

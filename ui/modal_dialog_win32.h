@@ -61,4 +61,7 @@ private:
     bool m_bInitialised = false;
     bool m_bEnded = false;
     int m_result = 0;
+    // The program's icons on the dialog, from Create until the object goes.
+    HICON m_hBigIcon = nullptr;
+    HICON m_hSmallIcon = nullptr;
 };

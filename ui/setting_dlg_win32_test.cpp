@@ -54,6 +54,29 @@ TEST_F(SettingDlgWin32Test, OpensWithTheStoredValues)
     EXPECT_EQ(st.wMinute, 5);
 }
 
+// Its owner, the hidden main window, has no taskbar button: the dialog has its own, with the
+// program's icon at the sizes the system shows.
+TEST_F(SettingDlgWin32Test, HasATaskbarButtonWithTheProgramsIcon)
+{
+    const HWND dialog = m_dlg.GetHwnd();
+    EXPECT_NE(GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+    EXPECT_EQ(GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    const struct {
+        WPARAM kind;
+        int widthMetric;
+    } icons[] = {{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}};
+    for (const auto& icon : icons) {
+        const auto handle = reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, icon.kind, 0));
+        ICONINFO info = {};
+        ASSERT_TRUE(handle != nullptr && GetIconInfo(handle, &info)) << icon.kind;
+        BITMAP bitmap = {};
+        EXPECT_NE(GetObjectW(info.hbmColor, sizeof bitmap, &bitmap), 0);
+        EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(icon.widthMetric)) << icon.kind;
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+}
+
 TEST_F(SettingDlgWin32Test, SavingAfterTypingWritesAllFourKeys)
 {
     const HWND dialog = m_dlg.GetHwnd();
