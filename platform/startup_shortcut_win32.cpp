@@ -3,11 +3,22 @@
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
+#include <shellapi.h>
 #include <shobjidl.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace {
 
 constexpr wchar_t kLinkName[] = L"Tarvelo.lnk";
+
+// Where Task Manager's Startup tab and Settings ▸ Apps ▸ Startup keep, for each shortcut of the
+// user's Startup folder, whether Windows opens it at sign-in: a binary value named after the
+// shortcut's file (its format is read in IsTurnedOffByWindows).
+constexpr wchar_t kStartupApprovedKey[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\StartupFolder";
 
 // COM for the length of one call: the shell link lives no longer, and the caller need not know.
 class CComScope {
@@ -80,6 +91,28 @@ std::wstring GetFolderOf(const std::wstring& path)
     return separator == std::wstring::npos ? L"" : path.substr(0, separator);
 }
 
+std::wstring GetFileNameOf(const std::wstring& path)
+{
+    const size_t separator = path.find_last_of(L'\\');
+    return separator == std::wstring::npos ? path : path.substr(separator + 1);
+}
+
+// The value's bytes; none when it is missing or not binary. "RegGetValueW function": with no
+// buffer it gives the size the value needs.
+std::optional<std::vector<std::uint8_t>> ReadStartupApproval(const std::wstring& linkName)
+{
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, kStartupApprovedKey, linkName.c_str(), RRF_RT_REG_BINARY, nullptr, nullptr,
+                     &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(size);
+    if (RegGetValueW(HKEY_CURRENT_USER, kStartupApprovedKey, linkName.c_str(), RRF_RT_REG_BINARY, nullptr,
+                     bytes.data(), &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
 bool CreateShellLink(CComRef<IShellLinkW>& link)
 {
     return SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
@@ -98,23 +131,30 @@ CStartupShortcut::CStartupShortcut(std::wstring linkPath, std::wstring targetPat
 {
 }
 
-bool CStartupShortcut::IsSet() const
+StartupEntryState CStartupShortcut::ReadState() const
 {
-    if (GetFileAttributesW(m_linkPath.c_str()) == INVALID_FILE_ATTRIBUTES)
-        return false;
+    return {ReadTarget(), IsTurnedOffByWindows(ReadStartupApproval(GetFileNameOf(m_linkPath)))};
+}
+
+StartupShortcutTarget CStartupShortcut::ReadTarget() const
+{
+    if (m_linkPath.empty() || GetFileAttributesW(m_linkPath.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return StartupShortcutTarget::Missing;
     CComScope com;
     CComRef<IShellLinkW> link;
     CComRef<IPersistFile> file;
+    wchar_t target[MAX_PATH * 4] = {};
+    // The raw path, as stored: no search for a target that has moved. A file that does not load
+    // as a shortcut leads elsewhere too: writing the shortcut replaces it.
     if (!com.IsOk() || !CreateShellLink(link) ||
         FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) ||
-        FAILED(file->Load(m_linkPath.c_str(), STGM_READ)))
-        return false;
-    wchar_t target[MAX_PATH * 4] = {};
-    // The raw path, as stored: no search for a target that has moved.
-    if (link->GetPath(target, ARRAYSIZE(target), nullptr, SLGP_RAWPATH) != S_OK)
-        return false;
+        FAILED(file->Load(m_linkPath.c_str(), STGM_READ)) ||
+        link->GetPath(target, ARRAYSIZE(target), nullptr, SLGP_RAWPATH) != S_OK)
+        return StartupShortcutTarget::Elsewhere;
     // Paths on Windows compare without regard to case.
-    return CompareStringOrdinal(target, -1, m_targetPath.c_str(), -1, TRUE) == CSTR_EQUAL;
+    return CompareStringOrdinal(target, -1, m_targetPath.c_str(), -1, TRUE) == CSTR_EQUAL
+               ? StartupShortcutTarget::ThisProgram
+               : StartupShortcutTarget::Elsewhere;
 }
 
 bool CStartupShortcut::Set(bool set) const
@@ -130,4 +170,19 @@ bool CStartupShortcut::Set(bool set) const
            SUCCEEDED(link->SetWorkingDirectory(GetFolderOf(m_targetPath).c_str())) &&
            SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
            SUCCEEDED(file->Save(m_linkPath.c_str(), TRUE));
+}
+
+void OpenStartupSettings()
+{
+    // "Launch the Windows Settings app": ms-settings:startupapps is Apps ▸ Startup. No error box of
+    // the shell's own: the program has said where the page is. "ShellExecuteExW function",
+    // Remarks: COM first, as the handler of a URI may be a COM object.
+    CComScope com;
+    SHELLEXECUTEINFOW execute = {};
+    execute.cbSize = sizeof execute;
+    execute.fMask = SEE_MASK_FLAG_NO_UI;
+    execute.lpVerb = L"open";
+    execute.lpFile = L"ms-settings:startupapps";
+    execute.nShow = SW_SHOWNORMAL;
+    ShellExecuteExW(&execute);
 }

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <windows.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include "app/session_mutex_win32.h"
@@ -22,6 +25,7 @@
 #include "tests/temp_folder.h"
 #include "tray/main_wnd_win32.h"
 #include "tray/notify_icon_win32.h"
+#include "tray/tray_texts.h"
 
 namespace {
 
@@ -504,6 +508,27 @@ TEST_F(TarveloProgramTest, ExitCommandEndsWithZeroAndAddsNoRecord)
     EXPECT_FALSE(IsWindow(window));
 }
 
+// A click on the icon with the system's mouse input, through the shell: under Wine (without a
+// notification area on the X display) the icons sit in a window of Wine's own, one child window
+// each. False when that window or the icon is not there, or another window covers the icon.
+bool ClickTrayIcon(DWORD down, DWORD up, POINT& at)
+{
+    const HWND tray = FindWindowW(nullptr, L"Wine System Tray");
+    const HWND icon = tray != nullptr ? GetWindow(tray, GW_CHILD) : nullptr;
+    RECT rect;
+    if (icon == nullptr || !GetWindowRect(icon, &rect))
+        return false;
+    at = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    if (WindowFromPoint(at) != icon || !SetCursorPos(at.x, at.y))
+        return false;
+    INPUT inputs[2] = {};
+    inputs[0].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = down;
+    inputs[1].type = INPUT_MOUSE;
+    inputs[1].mi.dwFlags = up;
+    return SendInput(2, inputs, sizeof(INPUT)) == 2;
+}
+
 TEST_F(TarveloProgramTest, ShellRestartBroadcastAddsTheIconAgain)
 {
     CTempFolder folder;
@@ -518,6 +543,13 @@ TEST_F(TarveloProgramTest, ShellRestartBroadcastAddsTheIconAgain)
     PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
 
     EXPECT_TRUE(WaitUntil([&] { return HasTrayIcon(window); }));
+    // The shell has forgotten the icon's version with the icon: asked for again, the right
+    // button still ends in the context-menu event that opens the menu.
+    POINT at = {};
+    ASSERT_TRUE(ClickTrayIcon(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, at));
+    std::vector<HWND> menus;
+    ASSERT_TRUE(WaitUntil([&] { return !(menus = program.FindVisibleWindows(MENU_CLASS)).empty(); }));
+    ASSERT_TRUE(PressKeyIn(menus[0], VK_ESCAPE));
 }
 
 // Windows sends "TaskbarCreated" in more cases than a restart of the shell, and any program may
@@ -538,7 +570,10 @@ TEST_F(TarveloProgramTest, ShellRestartBroadcastWhileTheIconExistsKeepsItAndTheP
     EXPECT_TRUE(HasTrayIcon(window));
 }
 
-TEST_F(TarveloProgramTest, OnlyReleasingTheRightButtonOverTheIconOpensTheMenuAtTheCursor)
+// The shell's events in the layout of NOTIFYICON_VERSION_4. The right button's release is followed
+// by WM_CONTEXTMENU at the pointer, which opens the menu there; the keyboard (Shift+F10, the menu
+// key) gives WM_CONTEXTMENU alone, at the icon, wherever the pointer is. Nothing else opens it.
+TEST_F(TarveloProgramTest, OnlyTheContextMenuEventOpensTheMenuAtItsPointFromTheMouseOrTheKeyboard)
 {
     CTempFolder folder;
     CProgramDriver program(folder.Path());
@@ -546,20 +581,118 @@ TEST_F(TarveloProgramTest, OnlyReleasingTheRightButtonOverTheIconOpensTheMenuAtT
     const HWND window = program.FindMainWindow();
     SetCursorPos(200, 150);
 
-    for (const UINT mouse : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_MOUSEMOVE}) {
-        // A sent message returns only once handled, so a menu would be open by then.
-        PostMessageW(window, WM_TRAYNOTIFY, 0, mouse);
+    for (const UINT event : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP,
+                             WM_MOUSEMOVE, NIN_SELECT, NIN_KEYSELECT}) {
+        program.PostTrayEvent(event, {200, 150});
+        // A sent message returns only once the posted one is handled, so a menu would be open by then.
         ASSERT_TRUE(SendWithDeadline(window, WM_NULL, 0, 0));
-        EXPECT_TRUE(program.FindVisibleWindows(MENU_CLASS).empty()) << "mouse message " << mouse;
+        EXPECT_TRUE(program.FindVisibleWindows(MENU_CLASS).empty()) << "event " << event;
+        EXPECT_TRUE(program.FindVisibleWindows(DIALOG_CLASS).empty()) << "event " << event;
     }
 
-    PostMessageW(window, WM_TRAYNOTIFY, 0, WM_RBUTTONUP);
+    const struct {
+        const char* name;
+        POINT at;
+    } openings[] = {{"the mouse, at the pointer", {200, 150}}, {"the keyboard, at the icon", {330, 240}}};
+    for (const auto& opening : openings) {
+        program.PostTrayEvent(WM_CONTEXTMENU, opening.at);
+        std::vector<HWND> menus;
+        ASSERT_TRUE(WaitUntil([&] { return !(menus = program.FindVisibleWindows(MENU_CLASS)).empty(); }))
+            << opening.name;
+        RECT menu;
+        GetWindowRect(menus[0], &menu);
+        EXPECT_EQ(menu.left, opening.at.x) << opening.name;
+        EXPECT_EQ(menu.top, opening.at.y) << opening.name;
+        ASSERT_TRUE(PressKeyIn(menus[0], VK_ESCAPE));
+        ASSERT_TRUE(WaitUntil([&] { return program.FindVisibleWindows(MENU_CLASS).empty(); })) << opening.name;
+    }
+}
+
+// The shell's own events, as the program asked for them (NOTIFYICON_VERSION_4): releasing the
+// right button over the icon opens the menu at the pointer, and a left click brings the dialog
+// that runs to the front (the menu, left with Esc, has taken the foreground from it).
+TEST_F(TarveloProgramTest, RealClicksOnTheIconOpenTheMenuAndFindTheDialog)
+{
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    ASSERT_TRUE(program.StartAndWaitForWindow());
+    ASSERT_TRUE(WaitUntil([&] { return HasTrayIcon(program.FindMainWindow()); }));
+    const HWND dialog = program.OpenDialog(ID_MENU_SETTINGS, SETTINGS_CAPTION);
+    ASSERT_NE(dialog, nullptr);
+    // Away from Wine's tray window, which both would cover at the top left of the screen.
+    ASSERT_TRUE(SetWindowPos(dialog, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+
+    POINT at = {};
+    ASSERT_TRUE(ClickTrayIcon(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, at));
     std::vector<HWND> menus;
     ASSERT_TRUE(WaitUntil([&] { return !(menus = program.FindVisibleWindows(MENU_CLASS)).empty(); }));
     RECT menu;
     GetWindowRect(menus[0], &menu);
-    EXPECT_EQ(menu.left, 200);
-    EXPECT_EQ(menu.top, 150);
+    EXPECT_EQ(menu.left, at.x);
+    EXPECT_EQ(menu.top, at.y);
+    ASSERT_TRUE(PressKeyIn(menus[0], VK_ESCAPE));
+    ASSERT_TRUE(WaitUntil([&] { return program.FindVisibleWindows(MENU_CLASS).empty(); }));
+    ASSERT_TRUE(SendWithDeadline(program.FindMainWindow(), WM_NULL, 0, 0));
+    ASSERT_NE(GetForegroundWindow(), dialog);
+
+    ASSERT_TRUE(ClickTrayIcon(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, at));
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }));
+    EXPECT_TRUE(program.FindVisibleWindows(MENU_CLASS).empty()) << "the left button opens no menu";
+}
+
+// Waits until the window is the one the keyboard's input goes to.
+bool WaitForForeground(HWND window)
+{
+    return WaitUntil([&] { return GetForegroundWindow() == window; });
+}
+
+// The Time Card and Settings dialogs each have a taskbar button and a place in the task switcher,
+// although their owner, the hidden main window, has neither. (Their icons are tested in the
+// dialogs' own tests: Wine answers WM_GETICON from another process with no icon.) The tray
+// brings the one that runs to the front: a click on the icon, and the letter of either grey entry.
+// A menu left with Esc does not (the foreground stays with the program's hidden window under Wine,
+// where the notification area takes no focus).
+TEST_F(TarveloProgramTest, ARunningDialogHasATaskbarButtonAndTheTrayBringsItForward)
+{
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    ASSERT_TRUE(program.StartAndWaitForWindow());
+    const HWND window = program.FindMainWindow();
+    const struct {
+        UINT command;
+        const wchar_t* caption;
+    } dialogs[] = {{ID_MENU_TIMECARD, TIME_CARD_CAPTION}, {ID_MENU_SETTINGS, SETTINGS_CAPTION}};
+    for (const auto& d : dialogs) {
+        const HWND dialog = program.OpenDialog(d.command, d.caption);
+        ASSERT_NE(dialog, nullptr);
+        const LONG style = GetWindowLongW(dialog, GWL_EXSTYLE);
+        EXPECT_NE(style & WS_EX_APPWINDOW, 0) << d.command;
+        EXPECT_EQ(style & WS_EX_TOOLWINDOW, 0) << d.command;
+        ASSERT_TRUE(WaitForForeground(dialog));
+
+        const auto leaveTheMenuWithEsc = [&] {
+            const HWND menu = program.OpenTrayMenu();
+            ASSERT_NE(menu, nullptr);
+            ASSERT_TRUE(PressKeyIn(menu, VK_ESCAPE));
+            ASSERT_TRUE(WaitUntil([&] { return program.FindVisibleWindows(MENU_CLASS).empty(); }));
+            ASSERT_TRUE(SendWithDeadline(window, WM_NULL, 0, 0));
+            EXPECT_NE(GetForegroundWindow(), dialog) << d.command;
+        };
+        for (const wchar_t letter : {L'c', L's'}) {
+            ASSERT_NO_FATAL_FAILURE(leaveTheMenuWithEsc());
+            const HWND menu = program.OpenTrayMenu();
+            ASSERT_NE(menu, nullptr);
+            ASSERT_TRUE(PostMessageW(menu, WM_CHAR, letter, 0));
+            EXPECT_TRUE(WaitForForeground(dialog)) << d.command << " letter " << static_cast<char>(letter);
+        }
+        ASSERT_NO_FATAL_FAILURE(leaveTheMenuWithEsc());
+        program.PostTrayEvent(NIN_SELECT, {330, 240});
+        EXPECT_TRUE(WaitForForeground(dialog)) << d.command;
+        EXPECT_EQ(program.FindVisibleWindows(DIALOG_CLASS), std::vector<HWND>{dialog}) << d.command;
+
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(WaitUntil([&] { return program.FindVisibleWindows(DIALOG_CLASS).empty(); }));
+    }
 }
 
 // The entry is checked while the shortcut starts this copy, and choosing it turns that around: a
@@ -573,15 +706,92 @@ TEST_F(TarveloProgramTest, StartWithWindowsEntryCreatesAndRemovesTheStartupShort
     ASSERT_TRUE(program.StartAndWaitForWindow());
     ASSERT_TRUE(CStartupShortcut(link, L"C:\\Old\\Tarvelo.exe").Set(true));
     const CStartupShortcut shortcut(link, Cp932ToWide(program.InFolder("Tarvelo.exe")));
-    ASSERT_FALSE(shortcut.IsSet());
+    ASSERT_EQ(shortcut.ReadState().target, StartupShortcutTarget::Elsewhere);
 
     ASSERT_TRUE(program.ChooseFromTrayMenu(L'w'));
-    EXPECT_TRUE(shortcut.IsSet());
+    EXPECT_EQ(shortcut.ReadState().target, StartupShortcutTarget::ThisProgram);
 
     ASSERT_TRUE(program.ChooseFromTrayMenu(L'w'));
     EXPECT_EQ(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(program.FindVisibleWindows(DIALOG_CLASS).empty()) << "no error was shown";
     DeleteFileW(link.c_str());
+}
+
+// Stands in for Settings: while it lives, opening an ms-settings: address writes the address into
+// a file, through a handler of the scheme registered in the test's Wine prefix (Wine 8 reads the
+// handlers of HKEY_CLASSES_ROOT only, not the user's own).
+class CSettingsStandIn {
+public:
+    explicit CSettingsStandIn(const std::string& outputPath)
+    {
+        const std::wstring command =
+            L"cmd.exe /c echo %1> \"" + Cp932ToWide(outputPath) + L"\"";
+        m_bReady = SetString(kSchemeKey, nullptr, L"URL:ms-settings") &&
+                   SetString(kSchemeKey, L"URL Protocol", L"") &&
+                   SetString(std::wstring(kSchemeKey) + L"\\shell\\open\\command", nullptr, command);
+    }
+    ~CSettingsStandIn() { RegDeleteTreeW(HKEY_CLASSES_ROOT, kSchemeKey); }
+    CSettingsStandIn(const CSettingsStandIn&) = delete;
+    CSettingsStandIn& operator=(const CSettingsStandIn&) = delete;
+
+    bool IsReady() const { return m_bReady; }
+
+private:
+    static constexpr wchar_t kSchemeKey[] = L"ms-settings";
+
+    static bool SetString(const std::wstring& key, const wchar_t* name, const std::wstring& value)
+    {
+        return RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), name, REG_SZ, value.c_str(),
+                               static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    }
+
+    bool m_bReady = false;
+};
+
+// Task Manager has turned the shortcut off and left it in place, keeping that under the
+// shortcut's name. Choosing the entry then writes nothing and removes nothing: it says that
+// Windows keeps the entry off and opens Settings' Startup page; the program never writes the
+// state itself.
+TEST_F(TarveloProgramTest, StartWithWindowsEntryTurnedOffInWindowsSaysSoAndOpensSettings)
+{
+    const std::wstring link = GetStartupLinkPath();
+    ASSERT_FALSE(link.empty());
+    const wchar_t approvedKey[] =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\StartupFolder";
+    const BYTE off[] = {0x03, 0, 0, 0, 0x17, 0x79, 0xBD, 0x01, 0x17, 0xD9, 0xD1, 0x01};
+    // Whatever the test's end, the state and the shortcut go, so that no other test meets them.
+    const std::unique_ptr<const wchar_t, void (*)(const wchar_t*)> cleanUp(approvedKey, [](const wchar_t* key) {
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, key, L"Tarvelo.lnk");
+        DeleteFileW(GetStartupLinkPath().c_str());
+    });
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, approvedKey, L"Tarvelo.lnk", REG_BINARY, off, sizeof off),
+              ERROR_SUCCESS);
+    CTempFolder folder;
+    CProgramDriver program(folder.Path());
+    const CSettingsStandIn settings(folder / "opened.txt");
+    ASSERT_TRUE(settings.IsReady());
+    ASSERT_TRUE(program.StartAndWaitForWindow());
+    const CStartupShortcut shortcut(link, Cp932ToWide(program.InFolder("Tarvelo.exe")));
+    ASSERT_TRUE(shortcut.Set(true));
+
+    // Posted: the handler waits in the message box until it is answered.
+    PostMessageW(program.FindMainWindow(), WM_COMMAND, ID_MENU_STARTUP, 0);
+    const HWND box = program.WaitForDialog(L"Tarvelo");
+    ASSERT_NE(box, nullptr);
+    const std::vector<std::wstring> texts = GetChildTexts(box);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), Cp932ToWide(kStartupTurnedOffText)), texts.end());
+    EXPECT_EQ(ReadFileBytes(folder / "opened.txt"), "") << "Settings opens once the message is read";
+    ASSERT_TRUE(SendWithDeadline(GetDlgItem(box, IDOK), BM_CLICK, 0, 0));
+
+    std::string opened;
+    EXPECT_TRUE(WaitUntil([&] { return !(opened = ReadFileBytes(folder / "opened.txt")).empty(); }));
+    EXPECT_EQ(opened, "ms-settings:startupapps\r\n");
+    EXPECT_EQ(shortcut.ReadState().target, StartupShortcutTarget::ThisProgram) << "the shortcut stays";
+    BYTE kept[16] = {};
+    DWORD size = sizeof kept;
+    EXPECT_EQ(RegGetValueW(HKEY_CURRENT_USER, approvedKey, L"Tarvelo.lnk", RRF_RT_REG_BINARY, nullptr, kept, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(std::vector<BYTE>(kept, kept + size), std::vector<BYTE>(off, off + sizeof off));
 }
 
 TEST_F(TarveloProgramTest, AboutChosenTwiceShowsOneBoxWithTheVersionAndFocusesIt)

@@ -1,13 +1,18 @@
 #include "tray/main_wnd_win32.h"
 
+#include <shellapi.h>
+#include <windowsx.h>
+
 #include "platform/text_win32.h"
 #include "recording/recording_texts.h"
 #include "res/resource.h"
 #include "tray/about_dlg_win32.h"
 #include "tray/notify_icon_win32.h"
 #include "tray/tray_icon_retry.h"
+#include "tray/tray_texts.h"
 #include "ui/dialog_texts.h"
 #include "ui/message_box_win32.h"
+#include "ui/program_icon_win32.h"
 #include "ui/setting_dlg_win32.h"
 #include "ui/time_card_dlg_win32.h"
 
@@ -16,13 +21,6 @@ namespace {
 HINSTANCE GetProgramInstance()
 {
     return GetModuleHandleW(nullptr);
-}
-
-HICON LoadProgramIcon(int id, int sizeMetric)
-{
-    const int size = GetSystemMetrics(sizeMetric);
-    return static_cast<HICON>(
-        LoadImageW(GetProgramInstance(), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
 // The timer that tries the icon again after the shell refused it.
@@ -99,13 +97,13 @@ void CMainWnd::OnIconStep(TrayIconStep step)
     switch (step) {
     case TrayIconStep::Shown:
         m_hNotifyWnd = m_hWnd.load();
+        SetNotifyIconVersion(m_hWnd);
         break;
     case TrayIconStep::RetryLater:
         SetTimer(m_hWnd, kIconRetryTimer, m_iconKeeper.RetryDelayMilliseconds(), nullptr);
         break;
     case TrayIconStep::GiveUp:
-        CWin32MessageBox().Show("通知領域にアイコンを登録できませんでした。", IMessageBox::Buttons::Ok,
-                                IMessageBox::Icon::Exclamation);
+        CWin32MessageBox().Show(kTrayIconRefusedText, IMessageBox::Buttons::Ok, IMessageBox::Icon::Exclamation);
         SendMessageW(m_hWnd, WM_CLOSE, 0, 0);
         break;
     }
@@ -191,7 +189,10 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_awayNotifications.Register(m_hWnd);
         return 0;
     case WM_TRAYNOTIFY:
-        OnTrayNotify(lParam);
+        OnTrayNotify(wParam, lParam);
+        return 0;
+    case WM_MENUSELECT:
+        OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
         return 0;
     case WM_COMMAND:
         OnCommand(LOWORD(wParam));
@@ -233,21 +234,76 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
 
-void CMainWnd::OnTrayNotify(LPARAM mouseMessage)
+void CMainWnd::OnTrayNotify(WPARAM anchor, LPARAM event)
 {
-    if (mouseMessage != WM_RBUTTONUP)
-        return;
-    // The shortcut may have been deleted or made by hand since: ask each time the menu opens.
+    // "NOTIFYICONDATAW structure", uVersion and uCallbackMessage: with NOTIFYICON_VERSION_4 the
+    // right button's release is followed by WM_CONTEXTMENU at the pointer, and Shift+F10 or the
+    // menu key on the icon give WM_CONTEXTMENU at the icon; a click gives NIN_SELECT, Enter or the
+    // space bar NIN_KEYSELECT.
+    switch (LOWORD(event)) {
+    case WM_CONTEXTMENU:
+        OpenTrayMenu({GET_X_LPARAM(anchor), GET_Y_LPARAM(anchor)});
+        break;
+    case NIN_SELECT:
+    case NIN_KEYSELECT:
+        // Finds a dialog that other windows cover; without one the left button does nothing.
+        BringOpenDialogForward();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainWnd::OpenTrayMenu(POINT at)
+{
+    // The shortcut may have been deleted, made by hand or turned off in Task Manager since: ask
+    // each time the menu opens.
     const HMENU popup = GetSubMenu(m_hMenuTray, 0);
-    CheckMenuItem(popup, ID_MENU_STARTUP, MF_BYCOMMAND | (m_startupShortcut.IsSet() ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(popup, ID_MENU_STARTUP,
+                  MF_BYCOMMAND | (IsStartupEntryChecked(m_startupShortcut.ReadState()) ? MF_CHECKED : MF_UNCHECKED));
     // "TrackPopupMenu function (winuser.h)", Remarks: the menu of a notification icon closes when
     // the user clicks elsewhere only if its window is the foreground window, and a benign message
     // posted after it keeps the next menu from closing at once.
     SetForegroundWindow(m_hWnd);
-    POINT cursor;
-    GetCursorPos(&cursor);
-    TrackPopupMenu(popup, 0, cursor.x, cursor.y, 0, m_hWnd, nullptr);
+    m_uKeyHighlightedItem = 0;
+    // The choice comes back here rather than as WM_COMMAND, so that a menu left without one is
+    // known.
+    const UINT command = static_cast<UINT>(TrackPopupMenu(popup, TPM_RETURNCMD, at.x, at.y, 0, m_hWnd, nullptr));
     PostMessageW(m_hWnd, WM_NULL, 0, 0);
+    if (command != 0) {
+        PostMessageW(m_hWnd, WM_COMMAND, command, 0);
+    } else if (m_pOpenDialog != nullptr &&
+               (m_uKeyHighlightedItem == ID_MENU_TIMECARD || m_uKeyHighlightedItem == ID_MENU_SETTINGS)) {
+        // The letter of a grey entry: the user looks for the dialog that runs.
+        BringOpenDialogForward();
+    } else if (GetForegroundWindow() == m_hWnd) {
+        // Left with Esc: "Shell_NotifyIconW function", NIM_SETFOCUS, gives the keyboard back to the
+        // notification area rather than to this hidden window. A click elsewhere has given the
+        // foreground to the window clicked, which keeps it.
+        FocusNotifyIcon(m_hWnd);
+    }
+}
+
+void CMainWnd::OnMenuSelect(UINT item, UINT flags, HMENU menu)
+{
+    // "WM_MENUSELECT message": flags 0xFFFF with no menu say that the menu has closed, which
+    // leaves the last highlighted entry as it was.
+    if (menu == nullptr && flags == 0xFFFF)
+        return;
+    m_uKeyHighlightedItem = (flags & MF_MOUSESELECT) != 0 ? 0 : item;
+}
+
+void CMainWnd::BringOpenDialogForward()
+{
+    if (m_pOpenDialog == nullptr)
+        return;
+    const HWND dialog = m_pOpenDialog->GetHwnd();
+    // Its taskbar button may have minimized it.
+    if (IsIconic(dialog))
+        ShowWindow(dialog, SW_RESTORE);
+    // "GetLastActivePopup function": the dialog's own question, while one is open, rather than
+    // the dialog it holds disabled.
+    SetForegroundWindow(GetLastActivePopup(dialog));
 }
 
 void CMainWnd::OnCommand(UINT id)
@@ -339,9 +395,16 @@ void CMainWnd::OnMenuAbout()
 
 void CMainWnd::OnMenuStartup()
 {
-    if (!m_startupShortcut.Set(!m_startupShortcut.IsSet()))
-        CWin32MessageBox().Show("スタートアップの設定を変更できませんでした。", IMessageBox::Buttons::Ok,
-                                IMessageBox::Icon::Exclamation);
+    const StartupEntryChoice choice = ChooseStartupEntry(m_startupShortcut.ReadState());
+    if (choice.shortcut != StartupEntryChoice::Shortcut::Keep &&
+        !m_startupShortcut.Set(choice.shortcut == StartupEntryChoice::Shortcut::Write)) {
+        CWin32MessageBox().Show(kStartupChangeFailedText, IMessageBox::Buttons::Ok, IMessageBox::Icon::Exclamation);
+        return;
+    }
+    if (choice.bSendToSettings) {
+        CWin32MessageBox().Show(kStartupTurnedOffText, IMessageBox::Buttons::Ok, IMessageBox::Icon::Exclamation);
+        OpenStartupSettings();
+    }
 }
 
 LRESULT CMainWnd::OnQueryEndSession(WPARAM, LPARAM)

@@ -68,7 +68,13 @@ private:
     static LRESULT CALLBACK WindowProcThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void OnTrayNotify(LPARAM mouseMessage);
+    void OnTrayNotify(WPARAM anchor, LPARAM event);
+    // Opens the popup menu with its top-left corner at the point and carries out what it ends in.
+    void OpenTrayMenu(POINT at);
+    // Remembers the entry last highlighted from the keyboard while the menu is open.
+    void OnMenuSelect(UINT item, UINT flags, HMENU menu);
+    // Brings the Time Card or Settings dialog that runs (or its message box) to the front.
+    void BringOpenDialogForward();
     void OnCommand(UINT id);
     void OnTimer(UINT_PTR id);
     // Gives the icon the look the recording thread last asked for.
@@ -114,8 +120,12 @@ private:
     CFaultGuard& m_guard;
     CDialogControls m_dialogControls;
     CAwayNotifications m_awayNotifications;
-    // The tray menu's "start with Windows" entry: checked while the shortcut starts this copy.
+    // The tray menu's "start with Windows" entry: checked while the shortcut starts this copy and
+    // Windows has not turned it off.
     CStartupShortcut m_startupShortcut;
+    // The menu entry last highlighted from the keyboard while the menu is open, else 0. A grey
+    // entry chosen by its letter only highlights it before the menu closes.
+    UINT m_uKeyHighlightedItem = 0;
     // The Time Card or Settings dialog while it runs, else null.
     CModalDialog* m_pOpenDialog = nullptr;
     // The About box while it runs, else null.

@@ -56,6 +56,19 @@ bool DeleteNotifyIcon(HWND hWnd)
     return Shell_NotifyIconW(NIM_DELETE, &data) != FALSE;
 }
 
+bool SetNotifyIconVersion(HWND hWnd)
+{
+    NOTIFYICONDATAW data = MakeIconData(hWnd, 0);
+    data.uVersion = NOTIFYICON_VERSION_4;
+    return Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
+}
+
+bool FocusNotifyIcon(HWND hWnd)
+{
+    NOTIFYICONDATAW data = MakeIconData(hWnd, 0);
+    return Shell_NotifyIconW(NIM_SETFOCUS, &data) != FALSE;
+}
+
 bool ShowErrorBalloon(HWND hWnd, const std::string& title, const std::string& text)
 {
     NOTIFYICONDATAW data = MakeIconData(hWnd, NIF_INFO);

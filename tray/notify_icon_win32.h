@@ -9,7 +9,9 @@
 
 #include "tray/tray_icon_retry.h"
 
-// The message the icon sends to its window, with the mouse action in lParam.
+// The message the icon sends to its window. With NOTIFYICON_VERSION_4 the event (a mouse message,
+// WM_CONTEXTMENU, NIN_SELECT, NIN_KEYSELECT) is in LOWORD(lParam) and the point it happened at in
+// wParam, in screen coordinates.
 inline constexpr UINT WM_TRAYNOTIFY = WM_USER + 1;
 
 // Adds the icon with its tip (NIM_ADD).
@@ -18,6 +20,12 @@ bool AddNotifyIcon(HWND hWnd, HICON hIcon, const wchar_t* tip);
 bool ModifyNotifyIcon(HWND hWnd, HICON hIcon, const wchar_t* tip);
 // Removes the icon (NIM_DELETE).
 bool DeleteNotifyIcon(HWND hWnd);
+// Asks the shell for NOTIFYICON_VERSION_4 (NIM_SETVERSION): the keyboard then reaches the icon as
+// WM_CONTEXTMENU and NIN_KEYSELECT at the icon's place, not as mouse messages at the pointer. The
+// shell forgets it with the icon, so it is asked for each time the icon is put in place.
+bool SetNotifyIconVersion(HWND hWnd);
+// Gives the keyboard focus back to the notification area (NIM_SETFOCUS).
+bool FocusNotifyIcon(HWND hWnd);
 // An error balloon on the icon; texts in code page 932. It stays until the user closes it or the
 // shell's own time limit for balloons ends it.
 bool ShowErrorBalloon(HWND hWnd, const std::string& title, const std::string& text);
