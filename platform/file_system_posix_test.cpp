@@ -66,16 +66,12 @@ TEST(FileSystemNames, AreTheSystemsUtf8NamesOfTheProgramsCodePage932Paths)
     EXPECT_EQ(listed, expected);
 }
 
-TEST(FileSystemNames, APathThatCodePage932CannotWriteNamesNoFile)
+TEST(FileSystemNames, AFolderWhoseNameCodePage932LacksIsLeftOutOfTheList)
 {
     CTempFolder temp;
-    const std::string lone = temp / "\x81";  // a lead byte alone
-    EXPECT_FALSE(CreateFolder(lone));
-    EXPECT_FALSE(PathExists(lone));
-    EXPECT_FALSE(ReplaceFileContents(lone, "x"));
-    EXPECT_FALSE(AppendToFile(lone, "x"));
-    EXPECT_TRUE(std::filesystem::is_empty(SystemFolder(temp)));
-    // A folder whose UTF-8 name code page 932 lacks is left out of the list, not mangled.
+    ASSERT_FALSE(ReplaceFileContents(temp / "\x81", "x"));
+    EXPECT_TRUE(std::filesystem::is_empty(SystemFolder(temp))) << "a refused name leaves no temporary file";
+    // A UTF-8 name is left out, not mangled.
     std::filesystem::create_directories(SystemFolder(temp) / u8"한글");
     ASSERT_TRUE(CreateFolder(temp / "200807"));
     EXPECT_EQ(ListFolderNames(temp.Path()), std::vector<std::string>{"200807"});

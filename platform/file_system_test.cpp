@@ -172,3 +172,14 @@ TEST(FileSystem, ListsTheFoldersInAFolder)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"200807", "勤務表"}));
 }
+
+TEST(FileSystem, APathThatCodePage932CannotWriteNamesNoFile)
+{
+    CTempFolder temp;
+    const std::string lone = temp / "\x81";  // a lead byte alone
+    EXPECT_FALSE(CreateFolder(lone));
+    EXPECT_FALSE(PathExists(lone));
+    EXPECT_FALSE(ReplaceFileContents(lone, "x"));
+    EXPECT_FALSE(AppendToFile(lone, "x"));
+    EXPECT_TRUE(ListFolderNames(temp.Path()).empty());
+}

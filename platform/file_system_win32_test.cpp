@@ -60,15 +60,3 @@ TEST(FileSystemNames, AreTheCodePage932FormsOfTheSystemsNames)
     // A folder whose name code page 932 lacks is left out of the list, not turned into "?".
     EXPECT_EQ(ListFolderNames(temp.Path()), std::vector<std::string>{"タイムカード"});
 }
-
-TEST(FileSystemNames, APathThatCodePage932CannotWriteNamesNoFile)
-{
-    CTempFolder temp;
-    const std::string lone = temp / "\x81";  // a lead byte alone
-    EXPECT_FALSE(CreateFolder(lone));
-    EXPECT_FALSE(PathExists(lone));
-    EXPECT_FALSE(ReplaceFileContents(lone, "x"));
-    EXPECT_FALSE(AppendToFile(lone, "x"));
-    EXPECT_TRUE(ListFolderNames(temp.Path()).empty());
-    EXPECT_TRUE(ReadTestFile(lone).empty());
-}

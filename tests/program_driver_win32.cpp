@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -219,15 +220,15 @@ bool LoadMonthInTimeCard(HWND dialog, const wchar_t* label)
            SendWithDeadline(GetDlgItem(dialog, IDC_BUTTON_LOAD), BM_CLICK, 0, 0);
 }
 
-bool ClickOnScreen(POINT point)
+bool ClickOnScreen(POINT point, DWORD down, DWORD up)
 {
     if (!SetCursorPos(point.x, point.y))
         return false;
     INPUT inputs[2] = {};
     inputs[0].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[0].mi.dwFlags = down;
     inputs[1].type = INPUT_MOUSE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    inputs[1].mi.dwFlags = up;
     return SendInput(2, inputs, sizeof(INPUT)) == 2;
 }
 
@@ -441,4 +442,12 @@ std::vector<TooltipText> ReadTooltipTexts()
     for (const HWND tooltip : tooltips)
         texts.push_back({tooltip, ReadFirstToolText(tooltip)});
     return texts;
+}
+
+std::string MakeDayLogPath(const std::string& recordFolder, const SYSTEMTIME& day)
+{
+    char relative[32];
+    std::snprintf(relative, sizeof relative, "\\data\\%04u%02u\\%02u%02u.log", day.wYear, day.wMonth, day.wMonth,
+                  day.wDay);
+    return recordFolder + relative;
 }

@@ -87,9 +87,10 @@ bool SendWithDeadline(HWND window, UINT message, WPARAM wParam, LPARAM lParam, D
 // and presses 読込. False when the month is not listed or the dialog does not answer.
 bool LoadMonthInTimeCard(HWND dialog, const wchar_t* label);
 
-// A left click at that point of the screen through the system's input, as the mouse gives it:
-// the window under the cursor gets it, with everything the system does around a click.
-bool ClickOnScreen(POINT point);
+// A click at that point of the screen through the system's input, as the mouse gives it: the
+// window under the cursor gets it, with everything the system does around a click. The left
+// button unless other button flags are given (MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP).
+bool ClickOnScreen(POINT point, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP);
 
 // Presses and releases a key in another program's window, as the keyboard does while that window
 // has the focus. False when the messages cannot be posted.
@@ -124,6 +125,9 @@ void KillRunningPrograms();
 
 // Reads a whole file; the empty text when it is missing.
 std::string ReadFileBytes(const std::string& path);
+
+// The day's activity log under the record folder: data\YYYYMM\MMDD.log.
+std::string MakeDayLogPath(const std::string& recordFolder, const SYSTEMTIME& day);
 
 // Another program's list view. Its messages take pointers, which the system does not carry from
 // one process to another, so the items travel through a buffer lent in the list's process.

@@ -23,15 +23,6 @@ namespace {
 
 const wchar_t DIALOG_CLASS[] = L"#32770";
 
-// data\YYYYMM\MMDD.log under the record folder.
-std::string DayLogPath(const std::string& recordFolder, const SYSTEMTIME& day)
-{
-    char relative[32];
-    std::snprintf(relative, sizeof relative, "\\data\\%04u%02u\\%02u%02u.log", day.wYear, day.wMonth, day.wMonth,
-                  day.wDay);
-    return recordFolder + relative;
-}
-
 class TarveloCodePageTest : public testing::Test {
 protected:
     void SetUp() override
@@ -50,9 +41,9 @@ protected:
     {
         SYSTEMTIME now;
         GetLocalTime(&now);
-        std::string logs = ReadFileBytes(DayLogPath(recordFolder, m_started));
+        std::string logs = ReadFileBytes(MakeDayLogPath(recordFolder, m_started));
         if (now.wDay != m_started.wDay)
-            logs += ReadFileBytes(DayLogPath(recordFolder, now));
+            logs += ReadFileBytes(MakeDayLogPath(recordFolder, now));
         return logs;
     }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -31,15 +30,6 @@ namespace {
 
 const wchar_t DIALOG_CLASS[] = L"#32770";
 const wchar_t MENU_CLASS[] = L"#32768";
-
-// The day's activity log under the program's folder, the default record folder.
-std::string LogPathOn(const std::string& folder, const SYSTEMTIME& day)
-{
-    char relative[32];
-    std::snprintf(relative, sizeof relative, "\\data\\%04u%02u\\%02u%02u.log", day.wYear, day.wMonth, day.wMonth,
-                  day.wDay);
-    return folder + relative;
-}
 
 bool Exists(const std::string& path)
 {
@@ -77,9 +67,9 @@ protected:
         WaitUntil([&] {
             SYSTEMTIME now;
             GetLocalTime(&now);
-            log = ReadFileBytes(LogPathOn(recordFolder, now));
+            log = ReadFileBytes(MakeDayLogPath(recordFolder, now));
             if (log.empty())
-                log = ReadFileBytes(LogPathOn(recordFolder, m_started));
+                log = ReadFileBytes(MakeDayLogPath(recordFolder, m_started));
             return log.size() >= 7;
         });
         return log;
@@ -93,9 +83,9 @@ protected:
         constexpr size_t kLineSize = 7;  // HHMM, the letter, CR LF
         SYSTEMTIME now;
         GetLocalTime(&now);
-        std::string log = ReadFileBytes(LogPathOn(program.Folder(), m_started));
+        std::string log = ReadFileBytes(MakeDayLogPath(program.Folder(), m_started));
         if (now.wDay != m_started.wDay)
-            log += ReadFileBytes(LogPathOn(program.Folder(), now));
+            log += ReadFileBytes(MakeDayLogPath(program.Folder(), now));
         std::string runs;
         for (size_t at = 4; at < log.size(); at += kLineSize) {
             if (runs.empty() || runs.back() != log[at])
@@ -211,10 +201,10 @@ std::vector<RecordedLine> ReadRecordedLines(const std::string& recordFolder, con
 {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    std::string log = ReadFileBytes(LogPathOn(recordFolder, started));
+    std::string log = ReadFileBytes(MakeDayLogPath(recordFolder, started));
     const size_t startDayBytes = log.size();
     if (now.wDay != started.wDay)
-        log += ReadFileBytes(LogPathOn(recordFolder, now));
+        log += ReadFileBytes(MakeDayLogPath(recordFolder, now));
     std::vector<RecordedLine> lines;
     for (size_t at = 0; at + 7 <= log.size(); at += 7) {
         EXPECT_EQ(log.substr(at + 5, 2), "\r\n") << log;
@@ -519,14 +509,7 @@ bool ClickTrayIcon(DWORD down, DWORD up, POINT& at)
     if (icon == nullptr || !GetWindowRect(icon, &rect))
         return false;
     at = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    if (WindowFromPoint(at) != icon || !SetCursorPos(at.x, at.y))
-        return false;
-    INPUT inputs[2] = {};
-    inputs[0].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = down;
-    inputs[1].type = INPUT_MOUSE;
-    inputs[1].mi.dwFlags = up;
-    return SendInput(2, inputs, sizeof(INPUT)) == 2;
+    return WindowFromPoint(at) == icon && ClickOnScreen(at, down, up);
 }
 
 TEST_F(TarveloProgramTest, ShellRestartBroadcastAddsTheIconAgain)
