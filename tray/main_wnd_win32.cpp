@@ -23,6 +23,21 @@ HINSTANCE GetProgramInstance()
     return GetModuleHandleW(nullptr);
 }
 
+// The icon's event from the shell's callback.
+TrayEvent ReadTrayEvent(UINT event)
+{
+    switch (event) {
+    case WM_CONTEXTMENU:
+        return TrayEvent::ContextMenu;
+    case NIN_SELECT:
+        return TrayEvent::Select;
+    case NIN_KEYSELECT:
+        return TrayEvent::KeySelect;
+    default:
+        return TrayEvent::Other;
+    }
+}
+
 // The timer that tries the icon again after the shell refused it.
 constexpr UINT_PTR kIconRetryTimer = 1;
 
@@ -237,19 +252,16 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void CMainWnd::OnTrayNotify(WPARAM anchor, LPARAM event)
 {
     // "NOTIFYICONDATAW structure", uVersion and uCallbackMessage: with NOTIFYICON_VERSION_4 the
-    // right button's release is followed by WM_CONTEXTMENU at the pointer, and Shift+F10 or the
-    // menu key on the icon give WM_CONTEXTMENU at the icon; a click gives NIN_SELECT, Enter or the
-    // space bar NIN_KEYSELECT.
-    switch (LOWORD(event)) {
-    case WM_CONTEXTMENU:
+    // event is in LOWORD(lParam) and the point it happened at in wParam (tray_menu_rule.h says
+    // which event does what).
+    switch (ChooseTrayAction(ReadTrayEvent(LOWORD(event)))) {
+    case TrayAction::OpenMenu:
         OpenTrayMenu({GET_X_LPARAM(anchor), GET_Y_LPARAM(anchor)});
         break;
-    case NIN_SELECT:
-    case NIN_KEYSELECT:
-        // Finds a dialog that other windows cover; without one the left button does nothing.
+    case TrayAction::BringDialogForward:
         BringOpenDialogForward();
         break;
-    default:
+    case TrayAction::None:
         break;
     }
 }
@@ -265,32 +277,32 @@ void CMainWnd::OpenTrayMenu(POINT at)
     // the user clicks elsewhere only if its window is the foreground window, and a benign message
     // posted after it keeps the next menu from closing at once.
     SetForegroundWindow(m_hWnd);
-    m_uKeyHighlightedItem = 0;
+    m_menuFollower = CTrayMenuFollower();
     // The choice comes back here rather than as WM_COMMAND, so that a menu left without one is
     // known.
     const UINT command = static_cast<UINT>(TrackPopupMenu(popup, TPM_RETURNCMD, at.x, at.y, 0, m_hWnd, nullptr));
     PostMessageW(m_hWnd, WM_NULL, 0, 0);
-    if (command != 0) {
+    switch (m_menuFollower.OnClose(command, m_pOpenDialog != nullptr, GetForegroundWindow() == m_hWnd)) {
+    case MenuOutcome::RunCommand:
         PostMessageW(m_hWnd, WM_COMMAND, command, 0);
-    } else if (m_pOpenDialog != nullptr &&
-               (m_uKeyHighlightedItem == ID_MENU_TIMECARD || m_uKeyHighlightedItem == ID_MENU_SETTINGS)) {
-        // The letter of a grey entry: the user looks for the dialog that runs.
+        break;
+    case MenuOutcome::BringDialogForward:
         BringOpenDialogForward();
-    } else if (GetForegroundWindow() == m_hWnd) {
-        // Left with Esc: "Shell_NotifyIconW function", NIM_SETFOCUS, gives the keyboard back to the
-        // notification area rather than to this hidden window. A click elsewhere has given the
-        // foreground to the window clicked, which keeps it.
+        break;
+    case MenuOutcome::FocusNotificationArea:
+        // "Shell_NotifyIconW function", NIM_SETFOCUS: the keyboard goes back to the notification
+        // area rather than to this hidden window.
         FocusNotifyIcon(m_hWnd);
+        break;
+    case MenuOutcome::Nothing:
+        break;
     }
 }
 
 void CMainWnd::OnMenuSelect(UINT item, UINT flags, HMENU menu)
 {
-    // "WM_MENUSELECT message": flags 0xFFFF with no menu say that the menu has closed, which
-    // leaves the last highlighted entry as it was.
-    if (menu == nullptr && flags == 0xFFFF)
-        return;
-    m_uKeyHighlightedItem = (flags & MF_MOUSESELECT) != 0 ? 0 : item;
+    // "WM_MENUSELECT message": flags 0xFFFF with no menu say that the menu has closed.
+    m_menuFollower.OnHighlight(item, (flags & MF_MOUSESELECT) != 0, menu == nullptr && flags == 0xFFFF);
 }
 
 void CMainWnd::BringOpenDialogForward()

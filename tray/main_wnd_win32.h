@@ -21,6 +21,7 @@
 #include "tray/away_notifications_win32.h"
 #include "tray/notify_icon_win32.h"
 #include "tray/tray_icon_retry.h"
+#include "tray/tray_menu_rule.h"
 #include "ui/dialog_controls_win32.h"
 
 // The window's class and title: together they tell another start of the program that one runs.
@@ -71,7 +72,7 @@ private:
     void OnTrayNotify(WPARAM anchor, LPARAM event);
     // Opens the popup menu with its top-left corner at the point and carries out what it ends in.
     void OpenTrayMenu(POINT at);
-    // Remembers the entry last highlighted from the keyboard while the menu is open.
+    // Follows the entries the menu highlights while it is open.
     void OnMenuSelect(UINT item, UINT flags, HMENU menu);
     // Brings the Time Card or Settings dialog that runs (or its message box) to the front.
     void BringOpenDialogForward();
@@ -123,9 +124,8 @@ private:
     // The tray menu's "start with Windows" entry: checked while the shortcut starts this copy and
     // Windows has not turned it off.
     CStartupShortcut m_startupShortcut;
-    // The menu entry last highlighted from the keyboard while the menu is open, else 0. A grey
-    // entry chosen by its letter only highlights it before the menu closes.
-    UINT m_uKeyHighlightedItem = 0;
+    // The popup menu's current or last opening: what its closing means.
+    CTrayMenuFollower m_menuFollower;
     // The Time Card or Settings dialog while it runs, else null.
     CModalDialog* m_pOpenDialog = nullptr;
     // The About box while it runs, else null.
