@@ -62,10 +62,35 @@ private:
     PROCESS_INFORMATION m_process{};
 };
 
+// The detector sees every process of the session, so a test that starts a screen saver and one
+// that must see none cannot run side by side (ctest runs the tests two at a time): each holds this
+// session-wide mutex while it runs.
+class CScreenSaverTestLock {
+public:
+    CScreenSaverTestLock() : m_hMutex(CreateMutexW(nullptr, FALSE, L"TarveloScreenSaverDetectorTest"))
+    {
+        if (m_hMutex != nullptr)
+            WaitForSingleObject(m_hMutex, INFINITE);
+    }
+    ~CScreenSaverTestLock()
+    {
+        if (m_hMutex == nullptr)
+            return;
+        ReleaseMutex(m_hMutex);
+        CloseHandle(m_hMutex);
+    }
+    CScreenSaverTestLock(const CScreenSaverTestLock&) = delete;
+    CScreenSaverTestLock& operator=(const CScreenSaverTestLock&) = delete;
+
+private:
+    const HANDLE m_hMutex;
+};
+
 }  // namespace
 
 TEST(ScreenSaverDetector, SeesAProcessStartedFromAScrFileInAnyCaseUntilItEnds)
 {
+    const CScreenSaverTestLock alone;
     for (const char* name : {"Tarvelo Test.scr", "SAVER.SCR"}) {
         CTempFolder temp;
         CScreenSaverDetector detector;
@@ -83,6 +108,7 @@ TEST(ScreenSaverDetector, SeesAProcessStartedFromAScrFileInAnyCaseUntilItEnds)
 
 TEST(ScreenSaverDetector, IgnoresAProcessWhosePathHasScrOnlyInAFolderOrLibraryName)
 {
+    const CScreenSaverTestLock alone;
     CTempFolder temp;
     const std::string folder = temp / "x.scripts";
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
