@@ -224,12 +224,20 @@ bool ClickOnScreen(POINT point, DWORD down, DWORD up)
 {
     if (!SetCursorPos(point.x, point.y))
         return false;
-    INPUT inputs[2] = {};
+    // The pointer's move goes in the same input as the buttons as well: under Wine the X server
+    // may not have taken SetCursorPos's move yet when the buttons arrive, and they would land
+    // where the pointer was. "SendInput function": the events are inserted into the input stream
+    // in order; "MOUSEINPUT structure": absolute coordinates run from 0 to 65535 over the screen.
+    INPUT inputs[3] = {};
     inputs[0].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = down;
+    inputs[0].mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    inputs[0].mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     inputs[1].type = INPUT_MOUSE;
-    inputs[1].mi.dwFlags = up;
-    return SendInput(2, inputs, sizeof(INPUT)) == 2;
+    inputs[1].mi.dwFlags = down;
+    inputs[2].type = INPUT_MOUSE;
+    inputs[2].mi.dwFlags = up;
+    return SendInput(3, inputs, sizeof(INPUT)) == 3;
 }
 
 bool PressKeyIn(HWND window, WORD key)
